@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/routine.h"
+
+// The run's one background thread. Jobs run in the order in which they were posted, and may touch only what they
+// were given by value: no nodes, handles or RunLocal state.
+namespace engine::worker {
+
+class Job {
+public:
+    struct State;
+
+    Job() = default;
+    explicit Job(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+    bool IsDone() const;
+    // A job that has not begun never runs; one that has, runs to its end.
+    void Cancel();
+    // Blocks until the job has run or was dropped.
+    void Wait() const;
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+// An exception in `work` is logged.
+Job Post(std::function<void()> work);
+
+// `co_await worker::Run(work)` hops to the worker and back. Stopping the routine cancels work that has not begun.
+Routine Run(std::function<void()> work);
+
+void WaitUntilIdle();
+
+}  // namespace engine::worker
