@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+// Lists the stored fields of a record, in order. The one list drives reading and writing (json.h), CopyFields and
+// SameFields:
+//
+//     struct Reply {
+//         int success = 0;
+//         std::string message;
+//         ENGINE_FIELDS(success, message)
+//     };
+#define ENGINE_FIELDS(...) ENGINE_FIELDS_NAMED(#__VA_ARGS__, __VA_ARGS__)
+
+// The same for keys that differ from the fields' names: ENGINE_FIELDS_NAMED("id, default", id, isDefault).
+#define ENGINE_FIELDS_NAMED(keys, ...)                         \
+    static constexpr std::string_view kFieldKeys = keys;       \
+    template <class Visitor>                                   \
+    decltype(auto) VisitFields(Visitor&& fieldVisitor) {       \
+        return fieldVisitor(__VA_ARGS__);                      \
+    }                                                          \
+    template <class Visitor>                                   \
+    decltype(auto) VisitFields(Visitor&& fieldVisitor) const { \
+        return fieldVisitor(__VA_ARGS__);                      \
+    }
+
+namespace engine {
+
+template <class T>
+concept Record = requires {
+    T::kFieldKeys;
+};
+
+// Removes the first key from a list of keys and returns it.
+constexpr std::string_view TakeFieldKey(std::string_view& keys) {
+    keys.remove_prefix(keys.find_first_not_of(", "));
+    const std::string_view key = keys.substr(0, keys.find_first_of(", "));
+    keys.remove_prefix(key.size());
+    return key;
+}
+
+// Calls visit(key, field) for each field in order.
+template <class T, class Visit>
+void ForEachField(T& record, Visit visit) {
+    std::string_view keys = T::kFieldKeys;
+    record.VisitFields([&](auto&... fields) { (visit(TakeFieldKey(keys), fields), ...); });
+}
+
+// Copies the listed fields and leaves the others as they are.
+template <Record T>
+void CopyFields(const T& from, T& to) {
+    from.VisitFields(
+        [&](const auto&... source) { to.VisitFields([&](auto&... target) { ((target = source), ...); }); });
+}
+
+template <Record T>
+bool SameFields(const T& a, const T& b) {
+    return a.VisitFields([&](const auto&... left) {
+        return b.VisitFields([&](const auto&... right) { return ((left == right) && ...); });
+    });
+}
+
+}  // namespace engine

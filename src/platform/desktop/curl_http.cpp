@@ -1,0 +1,155 @@
+#include "platform/desktop/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace platform {
+namespace {
+
+constexpr int kFirstErrorStatus = 400;
+constexpr long kMostRedirects = 10;
+constexpr int kWaitSliceMilliseconds = 20;
+
+std::size_t Collect(char* bytes, std::size_t size, std::size_t count, void* text) {
+    static_cast<std::string*>(text)->append(bytes, size * count);
+    return size * count;
+}
+
+}  // namespace
+
+class CurlHttp::Transfer {
+public:
+    Transfer(HttpCall call, const std::string& url) : call(std::move(call)) { response.url = url; }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    ~Transfer() {
+        if (!easy) return;
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+        curl_mime_free(mime);
+    }
+
+    void Start(CURLM* pool, const HttpRequest& request) {
+        multi = pool;
+        easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMilliseconds));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.text);
+
+        for (const auto& [name, value] : request.headers)
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        if (request.method != "GET") SetBody(request);
+        if (request.method != "GET" && request.method != "POST") {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        }
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK) Fail("The request could not be started");
+    }
+
+    void End(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
+        if (status >= kFirstErrorStatus) return Fail("HTTP " + std::to_string(status));
+        ended = true;
+    }
+
+    void Fail(std::string reason) {
+        response.error = std::move(reason);
+        ended = true;
+    }
+
+    bool IsRunning() const { return !ended && !call.IsCancelled(); }
+    void Report() { call.Finish(std::move(response)); }
+
+private:
+    void SetBody(const HttpRequest& request) {
+        if (request.multipart.empty()) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+            return;
+        }
+        mime = curl_mime_init(easy);
+        for (const auto& section : request.multipart) {
+            curl_mimepart* part = curl_mime_addpart(mime);
+            curl_mime_name(part, section.name.c_str());
+            curl_mime_data(part, section.data.data(), section.data.size());
+            if (!section.fileName.empty()) curl_mime_filename(part, section.fileName.c_str());
+            if (!section.contentType.empty()) curl_mime_type(part, section.contentType.c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_MIMEPOST, mime);
+    }
+
+    HttpCall call;
+    HttpResponse response;
+    bool ended = false;
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    curl_mime* mime = nullptr;
+};
+
+CurlHttp::CurlHttp() = default;
+
+CurlHttp::~CurlHttp() {
+    transfers.clear();
+    if (!multi) return;
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+}
+
+HttpCall CurlHttp::Send(HttpRequest request, HttpCall::Callback onDone) {
+    const HttpCall call(std::move(onDone));
+    Transfer& transfer = *transfers.emplace_back(std::make_unique<Transfer>(call, request.url));
+    if (!IsWebAddress(request.url)) {
+        transfer.Fail("No server address");
+        return call;
+    }
+    if (!multi) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    transfer.Start(multi, request);
+    return call;
+}
+
+void CurlHttp::WaitForRequests(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (Poll(); !transfers.empty() && std::chrono::steady_clock::now() < deadline; Poll()) {
+        if (multi) curl_multi_poll(multi, nullptr, 0, kWaitSliceMilliseconds, nullptr);
+    }
+}
+
+void CurlHttp::Poll() {
+    if (transfers.empty()) return;
+
+    int remaining = 0;
+    if (multi) curl_multi_perform(multi, &remaining);
+    while (const CURLMsg* message = multi ? curl_multi_info_read(multi, &remaining) : nullptr) {
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        if (message->msg == CURLMSG_DONE) transfer->End(message->data.result);
+    }
+
+    // Taken out of the list first: a callback may send the next request.
+    std::vector<std::unique_ptr<Transfer>> ended;
+    for (auto& transfer : transfers) {
+        if (!transfer->IsRunning()) ended.push_back(std::move(transfer));
+    }
+    std::erase(transfers, nullptr);
+    for (const auto& transfer : ended) transfer->Report();
+}
+
+}  // namespace platform
