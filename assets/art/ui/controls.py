@@ -12,13 +12,13 @@ ALERT = "#ff4d6d"
 def button(colour):
     # Squeezed to 44, only the borders are left, so the gradient is drawn to match where they meet.
     face_colour = Gradient(mix(colour.light, colour.dark, 0.15), mix(colour.light, colour.dark, 0.85))
-    yield box(0, 3, 116, 54, 19, colour.deep), box(0, -3, 116, 54, 19, face_colour)
+    yield box(0, 4, 116, 52, 19, colour.deep), box(0, -4, 116, 52, 19, face_colour)
     yield box(0, -22.5, 92, 5, 2.5, SNOW, 0, 0.5)
 
 
 @picture("Ui/round_{}", 64, 64, each=BUTTON_COLOURS)
 def round_button(colour):
-    return ellipse(0, 2.5, 29, 27.5, colour.deep), ellipse(0, -2.5, 29, 27.5, colour), shine(-12, -19, 7, -28)
+    return ellipse(0, 3.5, 29, 26.5, colour.deep), ellipse(0, -3.5, 29, 26.5, colour), shine(-12, -19, 7, -28)
 
 
 @picture("Ui/badge", 28, 28, slices=(13, 13, 13, 13))
