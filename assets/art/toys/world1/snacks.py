@@ -71,7 +71,7 @@ def berry_shy():
 
 
 @toy(1008)
-def mon_cherry():
+def cherry_pals():
     yield limb("M-30 8Q-24-28 6-48Q26-20 30 14", FOREST, 4), leaf(6, -47, 1.3, rot=90)
     for x, y, fill, mood in ((-30, 22, RED, "calm"), (30, 30, WINE, "wink")):
         yield circle(x, y, 27, fill), shine(x - 11, y - 15, 6), face(x, y, mood, 0.72)
@@ -110,7 +110,7 @@ def fineapple():
 
 
 @toy(1013)
-def avocuddle():
+def guaca_molly():
     half = sym("M0-54C24-54 24-28 34-10C54 26 36 50 0 50", FOREST)
     yield turn(14, feet(51, FOREST, 17, 9), half,
                at(0, 0, sym("M0-54C24-54 24-28 34-10C54 26 36 50 0 50", LIME, 0), s=0.84),
@@ -232,7 +232,7 @@ def rice_guy():
 
 
 @toy(1028)
-def twenty_four_carrot():
+def fine_carat():
     yield turn(32, [leaf(0, -26, 1.35, GREEN, angle) for angle in (-36, 36, 0)],
                sym("M0-30Q28-30 26-8Q20 34 4 62Q2 64 0 64", ORANGE), line("M-19 18h10M15 30h-9M-10 43h7", INK, 2.5),
                face(0, -8, "smile", 0.72))
