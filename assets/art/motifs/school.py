@@ -21,7 +21,7 @@ def closed_book(x, y, s=1, fill=RED, rot=0):
 
 
 def open_book(x, y, s=1, fill=RED, rot=0):
-    return at(x, y, sym("M0-6L29-10V16L0 20z", fill, 3),
+    return at(x, y, sym("M0-6L29-10V16L0 20", fill, 3),
               mirror(path("M0-9q10-9 25-6v25q-15-2-25 6z", CREAM, 2.6),
                      line("M6-5q6-4 14-4M6 1q6-4 14-4M6 7q6-4 14-4", GREY, 1.6)), s=s, rot=rot)
 

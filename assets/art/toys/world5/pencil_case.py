@@ -16,8 +16,10 @@ def pointdexter():
 @toy(5001)
 def rub_a_dub():
     yield line("M14 50q6-12 10-2t9-2t9 0t12-4", SLATE, 3), dots("-44 50 -32 54 -53 42", 3.5, PINK, 2)
-    yield turn(-28, inside(path("M-38-27H46q8 0 5 8L41 21q-2 6-8 6H-46q-8 0-6-8z", PINK),
-                           poly("26 -30 60 -30 60 30 14 30", BLUE, 3)), shine(-26, -18, 7, 0), face(-12, 0, "laugh", 0.85))
+    yield turn(-28,
+               inside(path("M-38-27H46q8 0 5 8L41 21q-2 6-8 6H-46q-8 0-6-8z", PINK),
+                      poly("26 -30 60 -30 60 30 14 30", BLUE, 3)),
+               shine(-26, -18, 7, 0), face(-12, 0, "laugh", 0.85))
 
 
 @toy(5002)
@@ -31,8 +33,8 @@ def close_shave():
 
 @toy(5003)
 def clutchclick():
-    yield turn(-38, line("M0 58v11", INK, 3), poly("-11 40 11 40 3 59 -3 59", STEEL, 3.5), box(0, -55, 16, 18, 4, RED, 3.5),
-               limb("M14-42h11v30", STEEL, 4, 3), box(0, -8, 34, 80, 9, BLUE),
+    yield turn(-38, line("M0 58v11", INK, 3), poly("-11 40 11 40 3 59 -3 59", STEEL, 3.5),
+               box(0, -55, 16, 18, 4, RED, 3.5), limb("M14-42h11v30", STEEL, 4, 3), box(0, -8, 34, 80, 9, BLUE),
                box(0, 31, 32, 24, 6, NAVY, 3.5), line("M-10 26h20M-10 32h20M-10 38h20", BLUE, 2),
                shine(-8, -36, 6, 90), face(0, -12, "strain", 0.68, "grin", gap=11))
     yield line("M-54-24l-4 3M-22-54l3-4M-52-48l-4-4", ORANGE, 3.5)
@@ -66,9 +68,12 @@ def teachers_treat():
 
 @toy(5007)
 def clingy():
-    yield path("M2-52q36-14 40 22q9 14 0 17q-10-2-4-16Q32-52 2-48z", WHITE, 3), blob("-54 52 -30 42 40 42 54 52 20 57 -20 57", WHITE, 3.5)
-    yield arms(26, 16, WHITE, 18, -8), poly("-8 -32 -3 -53 3 -53 8 -32", ORANGE, 3.5), box(0, -28, 28, 13, 4, ORANGE, 3.5)
-    yield inside(path("M-14-22h28q15 4 15 20v44q0 8-8 8h-42q-8 0-8-8v-44q0-16 15-20z", WHITE), box(0, 17, 70, 42, 0, BLUE, 3))
+    yield path("M2-52q36-14 40 22q9 14 0 17q-10-2-4-16Q32-52 2-48z", WHITE, 3)
+    yield blob("-54 52 -30 42 40 42 54 52 20 57 -20 57", WHITE, 3.5)
+    yield arms(26, 16, WHITE, 18, -8), poly("-8 -32 -3 -53 3 -53 8 -32", ORANGE, 3.5)
+    yield box(0, -28, 28, 13, 4, ORANGE, 3.5)
+    yield inside(path("M-14-22h28q15 4 15 20v44q0 8-8 8h-42q-8 0-8-8v-44q0-16 15-20z", WHITE),
+                 box(0, 17, 70, 42, 0, BLUE, 3))
     yield face(0, 14, "love", 0.85), heart(-38, -28, 0.9, PINK, -15)
 
 
@@ -83,10 +88,12 @@ def class_cutter():
 def staplegator():
     yield path("M38 34q22 0 19-30q-8 14-19 12z", GREEN), at(8, 0, feet(46, FOREST, 26, 10))
     yield box(-5, 33, 102, 18, 8, GREEN), box(-36, 23, 24, 6, 2, STEEL, 2.6)
-    yield turn(26, box(-6, 14, 84, 11, 2, STEEL, 3), (poly(f"{x} 7 {x + 5} 18 {x + 10} 7", SNOW, 2.2) for x in (-46, -32, -18)),
-               merge(box(-6, -3, 100, 22, 11, GREEN.mid), circle(8, -17, 11, GREEN.mid), circle(27, -17, 11, GREEN.mid),
-                     circle(-44, -13, 6, GREEN.mid)),
-               eye(8, -17, "wide"), eye(27, -17, "wide"), circle(-44, -12, 2, INK, 0), ellipse(18, 0, 6, 3.5, BLUSH, 0), x=36, y=18)
+    yield turn(26, box(-6, 14, 84, 11, 2, STEEL, 3),
+               (poly(f"{x} 7 {x + 5} 18 {x + 10} 7", SNOW, 2.2) for x in (-46, -32, -18)),
+               merge(box(-6, -3, 100, 22, 11, GREEN.mid), circle(8, -17, 11, GREEN.mid),
+                     circle(27, -17, 11, GREEN.mid), circle(-44, -13, 6, GREEN.mid)),
+               eye(8, -17, "wide"), eye(27, -17, "wide"), circle(-44, -12, 2, INK, 0),
+               ellipse(18, 0, 6, 3.5, BLUSH, 0), x=36, y=18)
     yield circle(35, 22, 8, STEEL, 3)
 
 
@@ -95,7 +102,8 @@ def bulldog_clip():
     yield limb("M-12-8l4-20C-32-60 32-60 8-28l4 20", STEEL, 4, 3), feet(50, TAN, 28, 13)
     yield path("M-38-12h76l9 58h-94z", NAVY), mirror(path("M30-14q22-8 26 16q-16 6-26-16z", TAN, 3.5))
     yield face(0, 6, "angry", 1, "none", gap=18, cheeks=False), box(0, 37, 34, 16, 7, TAN, 3)
-    yield mirror(ellipse(13, 26, 16, 12, CREAM, 3, rot=25), poly("8 38 12 27 17 38", SNOW, 2)), ellipse(0, 17, 8, 5.5, INK, 0)
+    yield mirror(ellipse(13, 26, 16, 12, CREAM, 3, rot=25), poly("8 38 12 27 17 38", SNOW, 2))
+    yield ellipse(0, 17, 8, 5.5, INK, 0)
 
 
 @toy(5011)
@@ -103,14 +111,16 @@ def miss_nanny():
     yield line("M30 38L55-12", BROWN.dark, 4), feet(53, COCOA, 12, 8), arms(16, 26, WHITE, 16, 8)
     yield path("M-14 12h28l13 38h-54z", VIOLET)
     yield mirror(path("M6-34Q8-62 34-52Q20-48 19-30z", TAN, 3.5), ellipse(35, -18, 15, 7, WHITE, 3.5, rot=20))
-    yield poly("-8 12 0 33 8 12", WHITE, 3), sym("M0-38Q30-38 25-8Q20 18 0 18z", WHITE)
-    yield face(0, -14, "bored", 0.85, "none"), glasses(0, -13, 0.85), ellipse(0, 2, 5, 3, PINK, 2), line("M0 5v4m-5 2q5-4 10 0", INK, 2)
+    yield poly("-8 12 0 33 8 12", WHITE, 3), sym("M0-38Q30-38 25-8Q20 18 0 18", WHITE)
+    yield face(0, -14, "bored", 0.85, "none"), glasses(0, -13, 0.85), ellipse(0, 2, 5, 3, PINK, 2)
+    yield line("M0 5v4m-5 2q5-4 10 0", INK, 2)
 
 
 @toy(5012)
 def tapescargot():
     yield line("M-44-8l-6-20M-32-8l4-20", INK, 3.5), dots("-50 -30 -28 -30", 5, GOLD, 3)
-    yield path("M24-26Q-4-36-20 8l8 4z", ICE, 2.6), circle(17, 2, 33, SAND), circle(17, 2, 19, WHITE, 3), circle(17, 2, 11, PINK.deep, 3)
+    yield path("M24-26Q-4-36-20 8l8 4z", ICE, 2.6), circle(17, 2, 33, SAND), circle(17, 2, 19, WHITE, 3)
+    yield circle(17, 2, 11, PINK.deep, 3)
     yield path("M-56 8q0-20 18-20t19 20q0 18 16 18h38q12 12 22 14l-4 4 4 4H-34q-22 0-22-22z", PINK)
     yield shine(2, -19, 7), face(-38, 8, "smile", 0.62, gap=12)
 
@@ -126,16 +136,21 @@ def piggyback():
 @toy(5014)
 def rare_purse():
     yield circle(34, -40, 12, GOLD, 3), star(34, -40, 6, YELLOW, 1.5), dots("-7 -33 7 -35", 7.5, GOLD, 3)
-    yield path("M-32-16Q-58 20-48 38q10 14 48 14t48-14Q58 20 32-16z", VIOLET), line("M-24-12l-8 16M24-12l8 16", VIOLET.deep, 2.5)
-    yield limb("M-35-12q0-11 12-11h46q12 0 12 11", GOLD, 6), shine(-34, 14, 7, -60), face(0, 18, "lady"), sparkle(-42, -38, 1.2)
+    yield path("M-32-16Q-58 20-48 38q10 14 48 14t48-14Q58 20 32-16z", VIOLET)
+    yield line("M-24-12l-8 16M24-12l8 16", VIOLET.deep, 2.5)
+    yield limb("M-35-12q0-11 12-11h46q12 0 12 11", GOLD, 6), shine(-34, 14, 7, -60), face(0, 18, "lady")
+    yield sparkle(-42, -38, 1.2)
 
 
 @toy(5015)
 def spiraling():
-    yield turn(-9, poly("20 30 34 30 34 55 27 49 20 55", RED, 3), box(7, 0, 74, 88, 6, WHITE), box(2, -4, 74, 88, 6, ORANGE),
+    yield turn(-9, poly("20 30 34 30 34 55 27 49 20 55", RED, 3), box(7, 0, 74, 88, 6, WHITE),
+               box(2, -4, 74, 88, 6, ORANGE),
                (limb(f"M-26 {y}c-26-10-26 10-10 7", STEEL, 3, 2.4) for y in range(-36, 35, 16)),
                box(5, -30, 42, 16, 4, CREAM, 2.6), line("M-9-30q4-7 7 0t7 0t7 0t6 0", BLUE.dark, 2),
-               at(5, 2, mirror(circle(13, 0, 11, SNOW, 2.4), line("M13 0a2 2 0 0 1 4 0a4 4 0 0 1-8 0a6.5 6.5 0 0 1 13 0", INK, 2))),
+               at(5, 2,
+                  mirror(circle(13, 0, 11, SNOW, 2.4),
+                         line("M13 0a2 2 0 0 1 4 0a4 4 0 0 1-8 0a6.5 6.5 0 0 1 13 0", INK, 2))),
                line("M-5 23q2.5-5 5 0t5 0t5 0t5 0"))
 
 
@@ -144,7 +159,8 @@ def crayonfish():
     yield mirror(limb("M12 26q18 2 22 22M12 14q26-2 34 20M14 4q24-2 26-20", RED, 5, 3),
                  path("M40-12C20-16 22-42 35-46l5 18 8-16C62-36 58-14 40-12z", RED))
     yield poly("-13 -26 -4 -54 4 -54 13 -26", RED), inside(box(0, 12, 40, 80, 5, RED), box(0, 11, 44, 56, 0, ROSE, 3))
-    yield line("M-19-9l6-3 7 3 6-3 6 3 7-3 6 3M-19 33l6-3 7 3 6-3 6 3 7-3 6 3", INK, 2.2), face(0, 7, "silly", 0.68, gap=12)
+    yield line("M-19-9l6-3 7 3 6-3 6 3 7-3 6 3M-19 33l6-3 7 3 6-3 6 3 7-3 6 3", INK, 2.2)
+    yield face(0, 7, "silly", 0.68, gap=12)
 
 
 @toy(5017)
@@ -159,16 +175,19 @@ def show_glow():
 @toy(5018)
 def air_mail():
     yield line("M-52 54q16 0 16-10t-10-4t12 12q10 0 16-6", VIOLET, 2.6)
-    yield poly("57 -40 -22 12 -16 40 8 22", BLUE), poly("57 -40 -57 -10 -24 12", WHITE), poly("57 -40 -12 16 36 44", WHITE)
-    yield line("M-36-9l50-15M-26-1l28-13", BLUE, 2), face(25, 10, "happy", 0.66, gap=11, rot=-15), heart(-26, -40, 0.9, PINK, -15)
+    yield poly("57 -40 -22 12 -16 40 8 22", BLUE), poly("57 -40 -57 -10 -24 12", WHITE)
+    yield poly("57 -40 -12 16 36 44", WHITE)
+    yield line("M-36-9l50-15M-26-1l28-13", BLUE, 2), face(25, 10, "happy", 0.66, gap=11, rot=-15)
+    yield heart(-26, -40, 0.9, PINK, -15)
 
 
 @toy(5019)
 def moo_student():
     yield mirror(path("M18-34q18 0 18-18q10 22-10 30z", SAND, 3), ellipse(42, -6, 14, 8, BLACK, 3.5, rot=20))
-    yield box(0, -46, 46, 12, 2, WHITE, 3.5), poly("-23 -40 23 -40 33 -16 -33 -16", BLUE), letters(0, -28, "MILK", 9, SNOW)
+    yield box(0, -46, 46, 12, 2, WHITE, 3.5), poly("-23 -40 23 -40 33 -16 -33 -16", BLUE), drop(0, -28, 0.8, WHITE)
     yield inside(box(0, 20, 66, 72, 4, WHITE), dots("-30 -10 32 50 -30 54", 14, BLACK), circle(34, 6, 9, BLACK, 0))
-    yield face(0, 7, "smile", 0.9, "none"), ellipse(0, 29, 20, 13, ROSE, 3), dots("-7 25 7 25", 2.5), line("M-5 33q5 4 10 0", INK, 2.4)
+    yield face(0, 7, "smile", 0.9, "none"), ellipse(0, 29, 20, 13, ROSE, 3), dots("-7 25 7 25", 2.5)
+    yield line("M-5 33q5 4 10 0", INK, 2.4)
 
 
 @toy(5020)
@@ -185,14 +204,16 @@ def calcul8or():
 def sand_witch():
     yield limb("M-34 47L56 40", BROWN, 4, 3), path("M-32 46l-22-10q-6 10 0 21z", GOLD, 3)
     yield puff(0, 28, 40, 9, GREEN, 3, n=12), box(0, 38, 74, 12, 6, TAN, 3.5), box(0, 27, 72, 8, 4, RED, 3)
-    yield poly("8 20 34 20 24 36", GOLD, 2.6), path("M-36 22v-22q-8-16 10-18h52q18 2 10 18v22z", SAND), face(0, 3, "evil", 0.85)
+    yield poly("8 20 34 20 24 36", GOLD, 2.6), path("M-36 22v-22q-8-16 10-18h52q18 2 10 18v22z", SAND)
+    yield face(0, 3, "evil", 0.85)
     yield inside(path("M-22-20Q-12-54 10-57q16 2 20 14l-16-2 8 25z", VIOLET), box(0, -27, 60, 9, 0, ORANGE, 2.4))
     yield ellipse(0, -19, 44, 6, VIOLET, 3.5)
 
 
 @toy(5022)
 def juice_boxer():
-    yield legs(36, 16, BLUE), limb("M8-26v-20l18-8", WHITE, 5, 3), limb("M-22 10q-18 14-20-4M22 6q18 0 20-18", ORANGE, 5)
+    yield legs(36, 16, BLUE), limb("M8-26v-20l18-8", WHITE, 5, 3)
+    yield limb("M-22 10q-18 14-20-4M22 6q18 0 20-18", ORANGE, 5)
     yield inside(box(0, 6, 52, 70, 5, ORANGE), box(0, 36, 56, 18, 0, GREEN, 3)), circle(0, 29, 8, GOLD, 2.4)
     yield face(0, -6, "angry", 0.8, "grin")
     for x, y in ((-42, -2), (43, -22)):
