@@ -22,7 +22,8 @@ def everyday_crown():
 
 @head_picture("Heroine/body")
 def body():
-    return path("M-48 22q-6-62 48-62t48 62q-2 18-48 18t-48-18z", MINT), box(0, 6, 72, 44, 21, CREAM, 3), shine(-24, -27, rot=-25)
+    return (path("M-48 22q-6-62 48-62t48 62q-2 18-48 18t-48-18z", MINT), box(0, 6, 72, 44, 21, CREAM, 3),
+            shine(-24, -27, rot=-25))
 
 
 @head_picture("Heroine/face_{}", EXPRESSIONS)
@@ -72,9 +73,11 @@ def rail():
     "wink": (tumblett(rot=-5, spread=(0, 70)), sparkle(-72, -30, 1.4)),
     "happy": (tumblett(mood="happy", spread=(85, 85)), sparkle(-72, -30, 1.5), sparkle(74, -20, 1.1, PINK)),
     "sad": tumblett(mood="sad", rot=5, spread=(-14, -14), hat=crown(40, -33, rot=48)),
-    "surprised": (tumblett(mood="surprised", spread=(40, 40), hat=crown(26, -58, rot=32)), line("M-58-34l-12-10M-44-48l-7-14M-66-16l-15-3", GOLD, 5)),
+    "surprised": (tumblett(mood="surprised", spread=(40, 40), hat=crown(26, -58, rot=32)),
+                  line("M-58-34l-12-10M-44-48l-7-14M-66-16l-15-3", GOLD, 5)),
     "love": (tumblett(mood="love", rot=4, spread=(12, 12), holding=heart(0, 0, 2.2)), heart(-70, -30, 1.1, PINK, -20)),
-    "sleepy": (tumblett(mood="sleepy", rot=-7, spread=(-10, -10)), letters(70, -22, "Z", 14, SNOW, 3, 2), letters(88, -48, "Z", 20, SNOW, 3, 2)),
+    "sleepy": (tumblett(mood="sleepy", rot=-7, spread=(-10, -10)), letters(70, -22, "Z", 14, SNOW, 3, 2),
+               letters(88, -48, "Z", 20, SNOW, 3, 2)),
 })
 def pose(parts):
     return parts

@@ -31,7 +31,8 @@ def hat(number, *moving):
         portrait.__name__ = draw.__name__
         head_picture(f"Hats/hat_{number:03}")(draw)
         head_picture(f"Hats/Shelf/hat_{number:03}")(portrait)
-        picture(f"Hats/Worn/hat_{number:03}", 180, 240, origin=(90, 130))(lambda: tumblett(hat=complete(), spread=(8, 8)))
+        picture(f"Hats/Worn/hat_{number:03}", 180, 240,
+                origin=(90, 130))(lambda: tumblett(hat=complete(), spread=(8, 8)))
         if moving:
             picture(f"Hats/Parts/{number:03}_{{}}", PART_SIZE, PART_SIZE, each={m.name: m.parts for m in moving})(group)
         return draw

@@ -15,7 +15,8 @@ def scatter(count, left, top, right, bottom, seed=1):
 
 
 def soft_cloud(x, y, s=1, o=0.75, fill=SNOW):
-    return at(x, y, path("M-50 14a18 18 0 0 1 8-34a28 28 0 0 1 52-8a22 22 0 0 1 32 14a14 14 0 0 1 0 28z", fill, 0, o), s=s)
+    return at(x, y, path("M-50 14a18 18 0 0 1 8-34a28 28 0 0 1 52-8a22 22 0 0 1 32 14a14 14 0 0 1 0 28z", fill, 0, o),
+              s=s)
 
 
 def starfield(count, left, top, right, bottom, fill=SNOW, o=1, seed=1):
@@ -55,5 +56,6 @@ def lollipop(x, y, s=1, fill=PINK, w=4, rot=0):
 
 def pointing_hand(x=0, y=0, s=1, rot=0):
     """Its fingertip is at (-6, -28)."""
-    return at(x, y, merge(limb("M-6-21v26M-8 14l-11-11M4-4v8M12-2v8M19 2v8", SNOW, 9), box(5, 11, 34, 22, 11, SNOW), w=3),
+    return at(x, y, merge(limb("M-6-21v26M-8 14l-11-11M4-4v8M12-2v8M19 2v8", SNOW, 9), box(5, 11, 34, 22, 11, SNOW),
+                          w=3),
               line("M-1-5v7M8-3v6M16 0v5", INK, 2), box(5, 24, 28, 9, 4, PINK, 3), s=s, rot=rot)

@@ -12,12 +12,14 @@ def _actor(default_fill):
 
 
 def _plush_body(fill):
-    return arms(18, 14, fill, 16, -10), ellipse(0, 24, 23, 22, fill), ellipse(0, 28, 12, 12, CREAM, 0), feet(44, fill, 17, 10)
+    return (arms(18, 14, fill, 16, -10), ellipse(0, 24, 23, 22, fill), ellipse(0, 28, 12, 12, CREAM, 0),
+            feet(44, fill, 17, 10))
 
 
 @_actor(TAN)
 def teddy(mood, fill):
-    return _plush_body(fill), mirror(circle(23, -38, 11, fill), circle(23, -38, 5, ROSE, 0)), ellipse(0, -16, 33, 28, fill), face(0, -16, mood, 0.9)
+    return (_plush_body(fill), mirror(circle(23, -38, 11, fill), circle(23, -38, 5, ROSE, 0)),
+            ellipse(0, -16, 33, 28, fill), face(0, -16, mood, 0.9))
 
 
 @_actor(WHITE)

@@ -30,7 +30,8 @@ def speaker():
 
 
 def grabbed(prize):
-    return prize, limb("M0-27v6", STEEL, 4, 3), mirror(limb("M4-18Q34-12 21 16", STEEL, 4, 3)), box(0, -17, 24, 13, 6, MINT, 3)
+    return (prize, limb("M0-27v6", STEEL, 4, 3), mirror(limb("M4-18Q34-12 21 16", STEEL, 4, 3)),
+            box(0, -17, 24, 13, 6, MINT, 3))
 
 
 def small_cabinet(contents=()):
@@ -115,7 +116,8 @@ def play():
 
 @icon
 def video():
-    yield inside(box(0, 0, 56, 46, 9, VIOLET, 3.5), [box(x, y, 6, 5, 1, SNOW, 0) for x in (-18, -6, 6, 18) for y in (-17, 17)])
+    yield inside(box(0, 0, 56, 46, 9, VIOLET, 3.5),
+                 [box(x, y, 6, 5, 1, SNOW, 0) for x in (-18, -6, 6, 18) for y in (-17, 17)])
     yield poly("-7 -10 11 0 -7 10", SNOW, 2.5)
 
 
@@ -205,7 +207,8 @@ def tasks():
 @icon
 def spin():
     yield inside(circle(0, 2, 27, SNOW, 3.5),
-                 [poly([(0, 2), polar(40, i * 60 - 30, 0, 2), polar(40, i * 60 + 30, 0, 2)], c, 2) for i, c in enumerate(RAINBOW)])
+                 [poly([(0, 2), polar(40, i * 60 - 30, 0, 2), polar(40, i * 60 + 30, 0, 2)], c, 2)
+                  for i, c in enumerate(RAINBOW)])
     yield circle(0, 2, 6, CREAM, 3), poly("-7 -29 7 -29 0 -16", SNOW, 3)
 
 
@@ -243,12 +246,14 @@ def sound_off():
 
 @icon
 def music():
-    return merge(limb("M-8 16v-33l28-6v33M-8-12l28-6", SNOW, 5), ellipse(-15, 17, 9.5, 8, SNOW), ellipse(13, 11, 9.5, 8, SNOW), w=3.5)
+    return merge(limb("M-8 16v-33l28-6v33M-8-12l28-6", SNOW, 5), ellipse(-15, 17, 9.5, 8, SNOW),
+                 ellipse(13, 11, 9.5, 8, SNOW), w=3.5)
 
 
 @icon
 def bell():
-    yield circle(0, 21, 7, ORANGE, 3), circle(0, -24, 4, GOLD, 3), sym("M0-22Q18-22 18 0q0 9 7 14v5H0", GOLD, 3.5), shine(-7, -11, 5)
+    yield circle(0, 21, 7, ORANGE, 3), circle(0, -24, 4, GOLD, 3), sym("M0-22Q18-22 18 0q0 9 7 14v5H0", GOLD, 3.5)
+    yield shine(-7, -11, 5)
 
 
 @icon
@@ -258,7 +263,8 @@ def quality():
 
 @icon
 def language():
-    yield path("M-2-6h24q6 0 6 6v16q0 6-6 6v7l-9-7h-15q-6 0-6-6z", PINK, 3), line("M6 6h16M14 2v4M19 6q-2 8-11 11M10 9q3 6 11 8", SNOW, 2.4)
+    yield path("M-2-6h24q6 0 6 6v16q0 6-6 6v7l-9-7h-15q-6 0-6-6z", PINK, 3)
+    yield line("M6 6h16M14 2v4M19 6q-2 8-11 11M10 9q3 6 11 8", SNOW, 2.4)
     yield path("M-22-27h21q6 0 6 6v17q0 6-6 6h-12l-9 7v-7q-6 0-6-6v-17q0-6 6-6z", SNOW, 3), letters(-11.5, -13, "A", 14)
 
 
@@ -280,7 +286,8 @@ def mail():
 
 @icon
 def key():
-    return merge(circle(-11, -11, 14, GOLD.mid), limb("M-4-4l25 25M18 18l-6 6M9 9l-5 5", GOLD, 6), w=3.5), circle(-13, -13, 4.5, SNOW, 3)
+    return (merge(circle(-11, -11, 14, GOLD.mid), limb("M-4-4l25 25M18 18l-6 6M9 9l-5 5", GOLD, 6), w=3.5),
+            circle(-13, -13, 4.5, SNOW, 3))
 
 
 @icon
@@ -321,12 +328,14 @@ def download():
 
 @icon
 def camera():
-    return box(-4, -18, 20, 12, 4, PINK, 3), box(0, 4, 56, 40, 9, PINK, 3.5), circle(0, 4, 13, SNOW, 3), circle(0, 4, 6, NAVY, 2)
+    return (box(-4, -18, 20, 12, 4, PINK, 3), box(0, 4, 56, 40, 9, PINK, 3.5), circle(0, 4, 13, SNOW, 3),
+            circle(0, 4, 6, NAVY, 2))
 
 
 @icon
 def calendar():
-    yield inside(box(0, 2, 50, 50, 8, SNOW, 3.5), box(0, -18, 60, 18, 0, RED, 3)), mirror(box(12, -23, 6, 12, 3, STEEL, 2.5))
+    yield inside(box(0, 2, 50, 50, 8, SNOW, 3.5), box(0, -18, 60, 18, 0, RED, 3))
+    yield mirror(box(12, -23, 6, 12, 3, STEEL, 2.5))
     yield star(0, 10, 12, GOLD, 2.5)
 
 
@@ -342,7 +351,8 @@ def machine():
 
 @icon
 def task_open_eggs():
-    yield star(0, -1, 15, GOLD), path("M-24 7a24 22 0 0 0 48 0z", CREAM, 3.5), at(-4, -10, path("M-22 0a22 18 0 0 1 44 0z", PINK, 3.5), rot=-22)
+    yield star(0, -1, 15, GOLD), path("M-24 7a24 22 0 0 0 48 0z", CREAM, 3.5)
+    yield at(-4, -10, path("M-22 0a22 18 0 0 1 44 0z", PINK, 3.5), rot=-22)
 
 
 @icon

@@ -58,7 +58,7 @@ def field():
 
 @picture("Ui/ribbon", 320, 84, slices=(76, 0, 76, 0))
 def ribbon():
-    yield mirror(path("M100 18h57l-18 31 18 31h-57z", VIOLET.deep))
+    yield mirror(path("M100-18h57l-18 29 18 29h-57z", VIOLET.deep))
     yield box(0, -3, 232, 62, 22, VIOLET.deep), box(0, -9, 232, 62, 22, VIOLET), box(0, -31, 204, 6, 3, SNOW, 0, 0.5)
 
 

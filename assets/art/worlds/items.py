@@ -20,14 +20,17 @@ def fringes(colours, top, step):
 
 @picture("Items/pinata_coins", 92, 92)
 def donkey_pinata():
-    yield limb("M30 2q10 2 9 18", PINK, 4, 3), poly("-24 -26 -22 -42 -13 -28", PINK, 3), poly("-14 -26 -6 -41 -3 -24", GOLD, 3)
+    yield limb("M30 2q10 2 9 18", PINK, 4, 3), poly("-24 -26 -22 -42 -13 -28", PINK, 3)
+    yield poly("-14 -26 -6 -41 -3 -24", GOLD, 3)
     body = path("M-28-30h18q8 0 8 8v16h24q10 0 10 10v30q0 5-5 5h-8q-5 0-5-5v-8h-20v8q0 5-5 5h-8q-5 0-5-5v-38h-8q-9 0-9-11q0-15 13-15z", GOLD, 3.5)
-    yield inside(body, fringes((GOLD, ORANGE, PINK, MINT, GOLD, VIOLET), -34, 12)), eye(-20, -19, s=0.8), line("M-37-11q4 3 8 0", INK, 2), coin(8, 8, 0.45)
+    yield inside(body, fringes((GOLD, ORANGE, PINK, MINT, GOLD, VIOLET), -34, 12)), eye(-20, -19, s=0.8)
+    yield line("M-37-11q4 3 8 0", INK, 2), coin(8, 8, 0.45)
 
 
 @picture("Items/pinata_gems", 92, 92)
 def star_pinata():
-    yield [at(0, 0, poly("-11 -20 0 -39 11 -20", c, 3), circle(0, -39, 4, YELLOW, 2), rot=i * 360 / 7) for i, c in enumerate((*RAINBOW, PINK))]
+    yield [at(0, 0, poly("-11 -20 0 -39 11 -20", c, 3), circle(0, -39, 4, YELLOW, 2), rot=i * 360 / 7)
+           for i, c in enumerate((*RAINBOW, PINK))]
     yield inside(circle(0, 0, 27, VIOLET, 3.5), fringes((PINK, VIOLET, BLUE, VIOLET, PINK), -32, 12)), gem(0, 1, 0.58)
 
 

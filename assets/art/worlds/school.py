@@ -9,7 +9,8 @@ WORLD = World(5, shell=Gradient("#ffe27a", "#ffab3d"), accent=FOREST, deck=Gradi
 
 
 def crayon(fill):
-    yield poly("-8 -18 -3 -35 3 -35 8 -18", fill, 3), inside(box(0, 6, 21, 50, 4, fill, 3), box(0, 6, 24, 30, 0, SNOW, 0, 0.5))
+    yield poly("-8 -18 -3 -35 3 -35 8 -18", fill, 3)
+    yield inside(box(0, 6, 21, 50, 4, fill, 3), box(0, 6, 24, 30, 0, SNOW, 0, 0.5))
 
 
 def crayon_pot():
@@ -18,17 +19,21 @@ def crayon_pot():
 
 
 def glue_pot():
-    yield poly("-6 -24 -2 -36 2 -36 6 -24", ORANGE, 3), inside(box(0, 10, 66, 53, 25, WHITE), box(0, 12, 70, 24, 0, BLUE, 2.5))
+    yield poly("-6 -24 -2 -36 2 -36 6 -24", ORANGE, 3)
+    yield inside(box(0, 10, 66, 53, 25, WHITE), box(0, 12, 70, 24, 0, BLUE, 2.5))
     yield box(0, -20, 30, 12, 4, ORANGE, 3), drop(0, 13, 0.85, SNOW), shine(-19, -6, 5)
 
 
 def carton():
-    yield box(0, -30, 40, 11, 3, WHITE, 3), inside(box(0, 11, 60, 46, 9, WHITE), path("M-32 16q16-12 32 0t32 0v22h-64z", VIOLET, 0))
-    yield poly("-20 -26 20 -26 30 -8 -30 -8", VIOLET, 3.5), limb("M14-16l9-14h8", PINK, 3, 2), star(0, 11, 12, GOLD, 2.5)
+    yield box(0, -30, 40, 11, 3, WHITE, 3)
+    yield inside(box(0, 11, 60, 46, 9, WHITE), path("M-32 16q16-12 32 0t32 0v22h-64z", VIOLET, 0))
+    yield poly("-20 -26 20 -26 30 -8 -30 -8", VIOLET, 3.5), limb("M14-16l9-14h8", PINK, 3, 2)
+    yield star(0, 11, 12, GOLD, 2.5)
 
 
 def letter_block():
-    yield poly("0 -36 32 -19 0 -2 -32 -19", YELLOW), poly("-32 -19 0 -2 0 36 -32 19", GOLD), poly("32 -19 0 -2 0 36 32 19", ORANGE)
+    yield poly("0 -36 32 -19 0 -2 -32 -19", YELLOW), poly("-32 -19 0 -2 0 36 -32 19", GOLD)
+    yield poly("32 -19 0 -2 0 36 32 19", ORANGE)
     yield letters(-16, 8, "A", 18, RED.dark), letters(16, 8, "B", 18, SNOW), letters(0, -19, "C", 14, NAVY)
 
 
@@ -45,28 +50,38 @@ def paper_plane(x, y, s=1, rot=0):
 
 
 def books(x, y):
-    return [(box(x + dx, y - i * 17, 66, 17, 4, c, 3), box(x + dx + 6, y - i * 17, 46, 6, 1, CREAM, 0)) for i, (dx, c) in enumerate(((0, RED), (5, BLUE), (-3, GREEN)))]
+    return [(box(x + dx, y - i * 17, 66, 17, 4, c, 3), box(x + dx + 6, y - i * 17, 46, 6, 1, CREAM, 0))
+            for i, (dx, c) in enumerate(((0, RED), (5, BLUE), (-3, GREEN)))]
 
 
 @WORLD.backdrop
 def classroom():
-    yield rect(0, 0, 468, 500, 0, Gradient("#d5f0ff", "#b5dcf5"), 0), [rect(x, 0, 4, 400, 0, SNOW, 0, 0.4) for x in range(24, 468, 52)], rect(0, 390, 468, 110, 0, TAN, 0)
-    yield fade(0.8, bunting(0, 234, 34, 6), bunting(234, 468, 34, 6), clock(410, 118, 0.95, RED), paper_plane(70, 120, 1, -8),
-               box(234, 286, 330, 156, 8, BROWN, 3), box(234, 286, 310, 136, 4, FOREST, 2.5), letters(166, 250, "1+2=3", 20, SNOW, 2), letters(150, 296, "ABC", 22, YELLOW.light, 2),
+    yield rect(0, 0, 468, 500, 0, Gradient("#d5f0ff", "#b5dcf5"), 0)
+    yield [rect(x, 0, 4, 400, 0, SNOW, 0, 0.4) for x in range(24, 468, 52)], rect(0, 390, 468, 110, 0, TAN, 0)
+    yield fade(0.8, bunting(0, 234, 34, 6), bunting(234, 468, 34, 6), clock(410, 118, 0.95, RED),
+               paper_plane(70, 120, 1, -8),
+               box(234, 286, 330, 156, 8, BROWN, 3), box(234, 286, 310, 136, 4, FOREST, 2.5),
+               letters(166, 250, "1+2=3", 20, SNOW, 2), letters(150, 296, "ABC", 22, YELLOW.light, 2),
                line("M290 310l70 0-50-66zM240 330q20-30 40 0", SNOW, 2.5), books(34, 384), at(434, 370, APPLE, s=1.8))
 
 
 @WORLD.page
 def exercise_book():
-    yield rect(0, 0, 540, 1260, 0, Gradient("#6cbcf5", "#d5f0ff"), 0), [line(f"M0 {y}h540", SNOW, 2, 0.4) for y in range(40, 1260, 44)], line("M56 0v1260", RED, 3, 0.4)
-    yield [fade(0.55, letters(x, y, "A1B+2C?3"[i % 8], 34 * size, SNOW, 2.4, rot=x % 50 - 25)) for i, (x, y, size) in enumerate(scatter(26, 20, 20, 520, 1120))]
+    yield rect(0, 0, 540, 1260, 0, Gradient("#6cbcf5", "#d5f0ff"), 0)
+    yield [line(f"M0 {y}h540", SNOW, 2, 0.4) for y in range(40, 1260, 44)], line("M56 0v1260", RED, 3, 0.4)
+    yield [fade(0.55, letters(x, y, "A1B+2C?3"[i % 8], 34 * size, SNOW, 2.4, rot=x % 50 - 25))
+           for i, (x, y, size) in enumerate(scatter(26, 20, 20, 520, 1120))]
     yield [at(x, 1225 + x % 3 * 14, crayon(RAINBOW[i % 6]), s=2.6) for i, x in enumerate(range(26, 560, 61))]
 
 
 @WORLD.island
 def schoolhouse_island():
-    yield floating_ground(LIME, TAN, [line(f"M-200 {y}Q0 {y + 50} 200 {y}", c, 17) for y, c in ((48, RED), (68, CREAM), (88, BLUE), (108, CREAM))])
+    yield floating_ground(LIME, TAN,
+                          [line(f"M-200 {y}Q0 {y + 50} 200 {y}", c, 17)
+                           for y, c in ((48, RED), (68, CREAM), (88, BLUE), (108, CREAM))])
     yield box(-62, -196, 52, 60, 4, CREAM), poly("-100 -222 -62 -262 -24 -222", NAVY), clock(-62, -198, 0.66, GOLD)
-    yield box(-62, -66, 190, 116, 4, RED), poly("-176 -118 -138 -172 14 -172 52 -118", NAVY), path("M-84-8v-40a22 22 0 0 1 44 0v40z", BROWN)
+    yield box(-62, -66, 190, 116, 4, RED), poly("-176 -118 -138 -172 14 -172 52 -118", NAVY)
+    yield path("M-84-8v-40a22 22 0 0 1 44 0v40z", BROWN)
     yield [(box(x, -74, 32, 40, 4, ICE, 3), line(f"M{x}-94v40m-16-20h32", INK, 2)) for x in (-126, 2)]
-    yield at(160, -64, crayon(VIOLET), s=2, rot=8), small_machine(WORLD, 76, 22, 0.95, EGGS), books(-130, 20), at(-128, -36, APPLE, s=1.2), paper_plane(110, -222, 1.4)
+    yield at(160, -64, crayon(VIOLET), s=2, rot=8), small_machine(WORLD, 76, 22, 0.95, EGGS), books(-130, 20)
+    yield at(-128, -36, APPLE, s=1.2), paper_plane(110, -222, 1.4)
