@@ -14,7 +14,8 @@ def cursor(x, y, s=1, fill=WHITE, rot=0):
 
 
 def phone(x, y, s=1, fill=BLACK, rot=0):
-    return at(x, y, box(0, 0, 20, 32, 5, fill, 3), box(0, -2, 12, 19, 2, ICE, 0), circle(0, 11, 1.6, SNOW, 0), s=s, rot=rot)
+    return at(x, y, box(0, 0, 20, 32, 5, fill, 3), box(0, -2, 12, 19, 2, ICE, 0), circle(0, 11, 1.6, SNOW, 0), s=s,
+              rot=rot)
 
 
 def speech(x, y, *content, s=1, fill=WHITE, tail=-1):
@@ -34,7 +35,8 @@ def envelope(x, y, s=1, fill=CREAM, rot=0):
 
 
 def magnifier(x, y, s=1, rot=0):
-    return at(x, y, limb("M0 14v16", BROWN, 5, 3), circle(0, 0, 15, GOLD, 3), circle(0, 0, 10, ICE, 2.4), shine(-3, -4, 4), s=s, rot=rot)
+    return at(x, y, limb("M0 14v16", BROWN, 5, 3), circle(0, 0, 15, GOLD, 3), circle(0, 0, 10, ICE, 2.4),
+              shine(-3, -4, 4), s=s, rot=rot)
 
 
 def tick(x, y, s=1, fill=GREEN):
@@ -47,7 +49,8 @@ def power_sign(x, y, s=1, colour=INK):
 
 def keys(x, y, columns, rows, pitch=10, fill=SNOW):
     """A grid of small keys about its centre."""
-    return group(box(x + (c - (columns - 1) / 2) * pitch, y + (r - (rows - 1) / 2) * pitch * 0.85, pitch * 0.74, pitch * 0.6, 2, fill, 1.6)
+    return group(box(x + (c - (columns - 1) / 2) * pitch, y + (r - (rows - 1) / 2) * pitch * 0.85, pitch * 0.74,
+                     pitch * 0.6, 2, fill, 1.6)
                  for c in range(columns) for r in range(rows))
 
 
