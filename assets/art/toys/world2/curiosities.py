@@ -120,7 +120,7 @@ def numbskull():
 def wheelie_old():
     for x, y, r in ((-16, 17, 38), (43, 42, 13)):
         yield around(12, line(f"M0 0v{r}", GREY.dark, 2), x=x, y=y), limb(f"M{x} {y - r}a{r} {r} 0 1 0 .1 0", TEAL, 4, 3)
-    yield limb("M-14-30Q38-26 43 42M-16 14l2-58q-10-10-20-2", RED, 4, 3), path("M0-42q14 4 26-2q2 14-26 8z", BROWN, 3)
+    yield limb("M10-38v14M-14-30Q38-26 43 42M-16 14l2-58q-10-10-20-2", RED, 4, 3), path("M0-42q14 4 26-2q2 14-26 8z", BROWN, 3)
     yield circle(43, 42, 4, GOLD, 2), circle(-16, 17, 21, CREAM, 3), face(-16, 12, "smile", 0.62, "none"), moustache(-16, 22, 0.8)
 
 
@@ -128,7 +128,7 @@ def wheelie_old():
 def jackanope():
     yield mirror(limb("M9-20Q12-40 28-54M14-37l-7-16M21-46l17 3", SAND, 4, 3), ellipse(39, -12, 20, 9, TAN, rot=-18), ellipse(41, -13, 12, 4, ROSE, 0, rot=-18))
     yield puff(28, 42, 8, 8, WHITE, 3, n=6), inside(ellipse(0, 36, 23, 20, TAN), ellipse(0, 42, 13, 14, CREAM, 0)), feet(53, CREAM, 17, 10)
-    yield ellipse(0, 0, 29, 24, TAN), line("M-12-22Q-36 8 0 24Q36 8 12-22", RED, 2), face(0, -2, "worried", 0.75, "teeth"), bow(0, 25, 0.6)
+    yield ellipse(0, 0, 29, 24, TAN), line("M-12-22Q-46 10 0 24Q46 10 12-22", RED, 2), face(0, -2, "smile", 0.8, "teeth"), bow(0, 25, 0.6)
 
 
 @toy(2066)
@@ -154,21 +154,22 @@ def maskalotl():
 
 
 @toy(2069)
-def snap_judgement():
-    yield limb("M0 34Q-14 14-4-4", GREEN, 6), leaf(-4, 32, 1.2, GREEN, -65), leaf(2, 32, 1.2, GREEN, 65), poly("-20 38 20 38 16 57 -16 57", COPPER), box(0, 37, 48, 10, 4, COPPER)
-    yield path("M-18-2h28L-2 20z", WHITE, 3), path("M-16-24L28-44Q16-24 32-10z", WINE, 3)
-    yield poly("0 -32 8 -25 10 -37 18 -30 20 -42 28 -36 30 -48", WHITE, 2), poly("2 -18 10 -25 13 -15 21 -22 24 -12 32 -18 34 -8", WHITE, 2)
-    yield path("M32-46L-12-24 36-9Q20 8-10 2Q-40-4-38-30Q-30-66 32-46z", GREEN), eye(-16, -38, "angry", 1.1), ellipse(-26, -22, 6, 4, BLUSH, 0)
-    yield ellipse(48, -37, 4, 6, ICE, 2, rot=25), circle(47, -29, 4.5, BLACK, 2)
+def spare_parts():
+    yield inside(ellipse(37, 26, 15, 25, COCOA, rot=42), line("M20 20l30 26M28 10l30 26M38 2l22 20M24 40l26-30", TAN, 2))
+    yield at(-10, 0, mirror(path("M8 42l-4 14 9-3 7 4 6-5 8 2-10-16z", ORANGE, 3)), arms(26, 6, PINK, 14, 12),
+             inside(box(0, -4, 62, 100, 30, TAN), ellipse(0, 26, 18, 20, CREAM, 0), box(22, -46, 34, 30, 0, LILAC, 2.5, rot=25),
+                    box(-8, 26, 17, 17, 2, BLUE, 2, rot=-12), line("M-32 8q32 8 64 0M-20 6v9M18 6v9M6 8v9M4-46l9 3M10-34l5-7", INK, 2)),
+             face(0, -25, "silly", 0.95, "none", 14), path("M-12-16q12-7 24 0q16 18-12 18t-12-18z", ORANGE, 3), dots("-4 -12 4 -12", 1.5))
 
 
 @toy(2070)
 def shellphone():
-    yield line("M-44 40q-14 10-4 14t10-4t8 4t10-2t10 4t12-2", TEAL.dark, 3.5)
-    yield at(2, -6, box(0, -50, 12, 16, 6, PEACH), box(0, -38, 32, 16, 8, ROSE), mirror(poly("20 -30 40 -34 32 -14", PEACH, 3)),
-             path("M-30-30H30Q44 6 14 36L0 60Q-8 30-26 14Q-38-6-30-30z", PEACH), line("M-31-20q30 8 63 0", PINK),
-             path("M22-8Q48-6 32 22L4 52Q8 16 22-8z", PINK, 3), face(-6, -3, "bored", 0.65), rot=42)
-    yield note(-42, -38, 1, TEAL), note(46, 42, 0.8, TEAL)
+    yield line("M-46 18q-14 10-4 18t0 12t12 4t12-2t12 2", TEAL.dark, 4)
+    yield at(2, 0, poly("-7 -44 0 -60 7 -44", ROSE), box(0, -41, 26, 13, 6, PEACH), box(0, -31, 46, 15, 7, ROSE),
+             mirror(poly("22 -26 40 -32 35 -14", CREAM, 3)),
+             inside(path("M-28-26H28Q44 6 14 34L-2 54Q-8 32-24 18Q-42-4-28-26z", PEACH), line("M-40-17q36 10 80-2M-30 22q14 4 34 0M-16 34h20", ORANGE)),
+             blob("20 -14 38 -16 42 8 26 32 2 50 12 18", ROSE), blob("26 -5 33 -4 32 12 14 34 20 14", WINE, 0), rot=58)
+    yield face(-3, -9, "bored", 0.68), note(-42, -40, 1, TEAL), note(46, 36, 0.8, TEAL)
 
 
 @toy(2071)
@@ -214,15 +215,15 @@ def meteorwrong():
 @toy(2076)
 def loose_cannon():
     yield line("M-48 22q-12-6-6-18"), sparkle(-53, 0, 0.8)
-    yield at(-10, 12, path("M-18-24L36-17V17L-18 24a24 24 0 0 1 0-48z", NAVY), box(37, 0, 12, 44, 5, GOLD), face(2, -7, "laugh", 0.7), rot=-32)
+    yield at(-10, 12, path("M-18-24L36-17V17L-18 24a24 24 0 0 1 0-48z", BLUE), box(37, 0, 12, 44, 5, GOLD), face(2, -7, "laugh", 0.7), rot=-32)
     yield circle(-6, 41, 17, BROWN), around(6, line("M0 0v16", INK, 2.5), x=-6, y=41), circle(-6, 41, 5, GOLD, 2.5)
     yield limb("M30-24q-6-14 4-16t2-14", PINK, 3, 2), limb("M38-6q8-10 12-2t6-6", MINT, 3, 2), star(50, -34, 9, GOLD, 2.5)
     yield (box(x, y, 7, 7, 1, fill, 2, rot=x) for x, y, fill in ((16, -44, GREEN), (52, -53, RED), (50, 12, VIOLET), (0, -52, ORANGE)))
 
 
 @toy(2077)
-def full_of_herself():
-    for x, y, s, colour in ((-22, 0, 1, RED), (24, 22, 0.62, BLUE), (48, 37, 0.35, GREEN)):
-        yield at(x, y, inside(sym("M0-54Q26-54 26-24Q26-14 32 2Q42 36 24 56H0", colour), ellipse(0, 30, 21, 22, CREAM, 2.5)),
-                 inside(circle(0, -28, 19, PEACH, 3), mirror(ellipse(12, -45, 14, 9, GOLD, 2, rot=25))),
-                 face(0, -26, "lady", 0.55), bow(0, -4, 0.8, GOLD), flower(0, 30, 1.4), s=s)
+def oopsie_vasey():
+    yield at(-6, 0, inside(path("M-20-54H-2l4 10 8-2 4 10Q14-28 28-20Q48 0 22 46h-44Q-48 0-28-20Q-6-32-20-54z", WHITE),
+                           line("M-40-22h80M-40 38h80", NAVY, 6), flower(-20, 22, 0.9, BLUE), flower(18, 24, 0.7, BLUE), line("M2-44l-6 12 8 8-4 10M36 6l-12 8 4 8-22 12 2 12", GOLD.dark)),
+             box(0, 51, 56, 10, 4, WINE), face(0, 0, "worried", 0.9), box(-24, -17, 24, 9, 4, PEACH, 2.5, rot=-40), box(-24, -17, 24, 9, 4, PEACH, 2.5, rot=50))
+    yield poly("24 -56 44 -50 34 -34 30 -42 22 -44", WHITE, 3), poly("34 56 44 38 56 56", BLUE, 3), star(48, -22, 7, GOLD, 2)

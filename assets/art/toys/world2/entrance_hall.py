@@ -88,10 +88,11 @@ def brush_hour():
 
 
 @toy(2010)
-def big_deal():
-    yield limb("M18 18l30 30", WINE, 13), limb("M16 16l8 8", GOLD, 14), circle(-14, -14, 42, GOLD)
-    yield inside(circle(-14, -14, 33, ICE, 3), eye(-14, -17, "wide", 2.6), face(-14, 2, "smile", 0.8, gap=70, mouth="o"))
-    yield shine(-37, -28, 5, -60)
+def day_shift():
+    yield box(0, 40, 30, 26, 3, CREAM), line("M-6 38v12M6 38v12", SAND.dark), box(0, 54, 60, 9, 4, SAND)
+    yield path("M-52-6v18a52 22 0 0 0 104 0V-6z", SAND), ellipse(0, -6, 52, 19, CREAM), poly("-12 -4 16 -6 38 4", GREY, 0)
+    yield line("M-44-6h7M44-6h-7M-30 5l4-3M-30-17l4 3M30-17l-4 3M0 9V5", BROWN), poly("-18 -4 18 -48 18 -4", TEAL)
+    yield face(0, 20, "cool", 0.62, cheeks=False), star(-36, -43, 15, GOLD, n=9, inner=0.68)
 
 
 @toy(2011)

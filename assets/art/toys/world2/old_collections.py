@@ -39,15 +39,17 @@ def lost_cause():
     yield inside(ellipse(20, -28, 34, 26, COPPER, rot=25), ellipse(20, -28, 25, 18, NAVY, 2.5, rot=25)), letters(25, -33, "?", 14, SNOW)
     yield circle(-10, 17, 40, COPPER), circle(-10, 17, 31, CREAM, 3), star(-10, 17, 29, ICE.dark, 0, n=4, inner=0.3)
     yield at(-10, 5, poly("-7 0 0 -22 7 0", RED, 2.5), poly("-7 0 0 20 7 0", BLUE, 2.5), circle(0, 0, 3, GOLD, 2), rot=70)
-    yield face(-10, 25, "dizzy", 0.72)
+    yield face(-10, 27, "worried", 0.72)
 
 
 @toy(2030)
-def starstruck():
-    yield limb("M-4 10l-24 44M-4 10l24 44M-4 10v44", BROWN, 4, 3), circle(-4, 12, 8, GOLD, 3)
-    yield at(-2, -12, box(-46, 0, 18, 14, 3, GOLD), box(-28, 0, 24, 25, 4, NAVY), box(10, 0, 58, 38, 6, BLUE),
-             box(41, 0, 12, 46, 5, GOLD), face(9, -4, "star", 0.8), rot=-22)
-    yield star(-30, -44, 10, GOLD), sparkle(48, 20)
+def so_vane():
+    yield limb("M0 10v44", SLATE, 4, 3), box(0, 55, 32, 7, 3, SLATE, 3), limb("M-42 32h84", GOLD, 4, 3), circle(0, 32, 6, GOLD, 3)
+    yield poly("-57 32 -39 22 -39 42", GOLD, 3), poly("30 32 40 22 56 22 48 32 56 42 40 42", GOLD, 3)
+    yield limb("M18 0q22-14 28 6", NAVY, 7, 3), limb("M16-4q14-30 32-14", TEAL, 7, 3), limb("M14-6q0-38 22-34", GREEN, 7, 3)
+    yield puff(-18, -48, 11, 6, RED, 3, n=6), drop(-33, -14, 0.7, RED), poly("-32 -34 -48 -27 -32 -22", GOLD, 3)
+    yield merge(ellipse(0, 0, 27, 19, ORANGE.mid), box(-18, -22, 30, 46, 15, ORANGE.mid)), path("M-6-4q14-6 22 0q-6 16-22 6z", COPPER, 3)
+    yield eye(-21, -30, "half"), ellipse(-14, -20, 5, 3, BLUSH, 0)
 
 
 @toy(2031)
@@ -89,7 +91,7 @@ def lyre_lyre():
 
 
 @toy(2036)
-def biggest_fan():
+def fan_mail():
     yield limb("M0 32l-8 14M0 32l8 14", BROWN, 4, 3)
     yield (at(0, 32, inside(path("M0 0L-13-60q13-12 26 0z", PINK if i % 2 else ROSE, 3), box(0, -66, 30, 20, 0, WINE, 0)), rot=i * 19)
            for i in (-3, 3, -2, 2, -1, 1))
@@ -115,15 +117,16 @@ def keattle():
 
 
 @toy(2039)
-def count_abacus():
-    yield sym("M0-10L34-34 30-10Q52 0 58 54Q46 46 38 56H0", WINE), box(0, 26, 72, 56, 6, BROWN), box(0, 26, 58, 42, 2, CREAM, 3)
-    for y, colour, beads in ((13, RED, (-22, -11, 22)), (26, BLUE, (-22, 11, 22)), (39, GREEN, (-22, -11, 0))):
-        yield line(f"M-29 {y}h58", INK, 2), dots([(x, y) for x in beads], 5.5, colour, 2)
-    yield inside(ellipse(0, -28, 27, 25, LILAC), sym("M0-36Q12-48 28-30V-58H0", BLACK, 0)), face(0, -25, "evil", 0.72)
+def art_critic():
+    yield limb("M-40-52h80", GOLD, 5, 3), mirror(limb("M7-34v-20", PEACH, 3, 2.5))
+    yield mirror(path("M14-6Q34 22 57 8Q50-4 54-22q-12 4-18-10q-10 6-22-6z", WINE), line("M16-10l36-10M16-8l38 15", INK, 2, 0.4))
+    yield inside(ellipse(0, -16, 19, 24, VIOLET), ellipse(0, -14, 10, 15, LILAC, 0))
+    yield mirror(poly("6 42 26 58 27 28", VIOLET), poly("16 42 22 48 23 37", PINK, 0)), ellipse(0, 23, 29, 23, VIOLET)
+    yield face(0, 26, "smug", 0.8, "fangs", rot=180), glasses(0, 26, 0.8), bow(0, 0, 0.7)
 
 
 @toy(2040)
-def main_squeeze():
+def tubert():
     yield limb("M20-30q0-22 14-20t4 14t14 8", MINT, 8)
     yield at(-8, 10, box(0, -38, 18, 14, 3, GREY), inside(path("M-22-24q22-20 44 0Q18 10 28 38h-56Q-18 10-22-24z", STEEL), box(0, 0, 60, 36, 0, MINT, 3)),
              box(0, 37, 58, 10, 4, GREY), face(0, -3, "strain", 0.68), rot=30)
@@ -132,7 +135,7 @@ def main_squeeze():
 @toy(2041)
 def easel_does_it():
     yield limb("M-6-52l-28 106M6-52l28 106M0 20v28", BROWN, 6), box(0, -12, 80, 60, 4, WHITE), box(0, 22, 94, 9, 4, TAN)
-    yield box(0, -43, 26, 9, 3, TAN, 3), face(0, -14, "smug", mouth="smirk"), poly("0 -13 0 -7 15 -9", ORANGE, 2)
+    yield box(0, -43, 26, 9, 3, TAN, 3), face(0, -18, "smile", mouth="none"), poly("-2 -14 -2 -6 17 -9", ORANGE, 2), dots("-12 0 -6 4 0 5 6 4 12 0", 1.8)
     yield line("M22 11q3-7 5-2t6-2", RED, 2)
 
 

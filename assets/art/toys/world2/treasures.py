@@ -62,7 +62,7 @@ def maidmer():
 
 
 @toy(2085)
-def spin_doctor():
+def planet_spinner():
     yield limb("M0-10v56M0 34h-44V-4M0 24h42v-30M0 14h-26M0-20q10-24 28-26", GOLD, 3, 2.5), star(0, 46, 15, COPPER, n=9, inner=0.75), path("M-28 58q4-12 28-12t28 12z", NAVY)
     yield star(0, -18, 31, ORANGE, n=12, inner=0.76), circle(0, -18, 22, GOLD, 3), face(0, -19, "happy", 0.65)
     yield inside(circle(-45, -12, 12, BLUE, 3), dots("-50 -17 -39 -6", 6, GREEN)), circle(-26, 14, 6, RED, 3), circle(36, -49, 8, MINT, 3)
@@ -167,11 +167,12 @@ def eggs_and_graces():
 
 
 @toy(2097)
-def encore():
-    yield mirror(limb("M4 24Q14 52 36 44", ORANGE, 5, 3), flame(42, 42, 0.8, RED, 80)), flame(0, 44, 0.9, GOLD, 180)
-    yield mirror(inside(path("M10-4Q34-14 50-54Q62-34 52-20l7-1Q56-4 44 2l8 3Q38 22 10 20z", RED), path("M8 0Q30-6 44-32Q48 8 8 16z", ORANGE, 0), ellipse(18, 6, 14, 7, YELLOW, 0, rot=-30)))
-    yield inside(ellipse(0, 12, 17, 22, ORANGE), ellipse(0, 16, 10, 14, YELLOW, 0)), mirror(flame(11, -39, 0.7, RED, 30)), flame(0, -43, 0.95, GOLD)
-    yield circle(0, -18, 21, GOLD), face(0, -20, "lady", 0.68, "beak"), sparkle(-28, -48, 0.7), sparkle(28, -48, 0.7)
+def griff_in_chief():
+    yield mirror(inside(path("M14 6Q22-30 54-52Q62-34 52-24l7 1Q56-8 46-4l7 3Q42 18 14 20z", TEAL), path("M12 8Q24-18 42-28Q46 4 12 16z", MINT, 0)))
+    yield limb("M22 38q26 4 26-12", GOLD, 4, 3), drop(48, 20, 0.9, COPPER), mirror(ellipse(21, 36, 13, 13, ORANGE)), ellipse(0, 22, 22, 26, GOLD)
+    yield dots([(x, 51) for x in (-46, 46, -33, 33, -20, 20, -7, 7)], 7.5, GOLD, 2.5), mirror(limb("M9 22v18", GOLD, 8, 3), ellipse(10, 43, 8, 5, CREAM, 3))
+    yield mirror(poly("12 -34 28 -46 25 -22", WHITE, 3)), merge(star(0, -6, 26, SNOW, n=9, inner=0.75), circle(0, -18, 24, SNOW))
+    yield face(0, -20, "cute", 0.8, "none", 15), path("M-8-15q8-9 16 0Q8-4 0 2Q-8-4-8-15z", ORANGE, 3), crown(0, -45, 0.8), circle(0, 20, 5, RED, 2.5)
 
 
 @toy(2098)
