@@ -121,8 +121,8 @@ def art_critic():
     yield limb("M-40-52h80", GOLD, 5, 3), mirror(limb("M7-34v-20", PEACH, 3, 2.5))
     yield mirror(path("M14-6Q34 22 57 8Q50-4 54-22q-12 4-18-10q-10 6-22-6z", WINE), line("M16-10l36-10M16-8l38 15", INK, 2, 0.4))
     yield inside(ellipse(0, -16, 19, 24, VIOLET), ellipse(0, -14, 10, 15, LILAC, 0))
-    yield mirror(poly("6 42 26 58 27 28", VIOLET), poly("16 42 22 48 23 37", PINK, 0)), ellipse(0, 23, 29, 23, VIOLET)
-    yield face(0, 26, "smug", 0.8, "fangs", rot=180), glasses(0, 26, 0.8), bow(0, 0, 0.7)
+    yield mirror(poly("6 42 26 58 27 28", VIOLET), poly("16 42 22 48 23 37", PINK, 0)), ellipse(0, 23, 29, 23, LILAC)
+    yield face(0, 28, "cute", 0.9, "fangs", rot=180), bow(0, 0, 0.7)
 
 
 @toy(2040)
