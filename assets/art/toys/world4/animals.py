@@ -136,7 +136,8 @@ def nut_hoarder():
 @toy(4079)
 def whale_done():
     def whale(fill, mood):
-        body = path("M-52 6C-52-34 10-34 22-2Q36 6 38-12Q24-18 26-30q10 0 15 8q6-8 16-8q2 14-9 19Q48 36-12 36Q-52 36-52 6z", fill)
+        body = path("M-52 6C-52-34 10-34 22-2Q36 6 38-12Q24-18 26-30q10 0 15 8q6-8 16-8"
+                    "q2 14-9 19Q48 36-12 36Q-52 36-52 6z", fill)
         return inside(body, ellipse(-16, 36, 44, 18, ICE, 2.4)), face(-20, 2, mood, 0.85), shine(-34, -13, 6)
 
     yield limb("M-18-22q0-26-16-22M-18-22q0-28 16-22", ICE, 5, 2.6), heart(-18, -50, 0.6, PINK), drop(-45, -38, 0.5)

@@ -68,8 +68,11 @@ def momtryoshka():
                   inside(circle(0, -27, 18, PEACH, 3), mirror(ellipse(13, -43, 15, 11, BROWN, 2, rot=25))),
                   face(0, -25, mood, 0.6), bow(0, -2, 0.7, scarf), blossom(0, 28, 1.2, fill), s=s)
 
-    yield doll(-22, 2, 1.02, RED, GOLD, "lady"), doll(23, 23, 0.62, BLUE, PINK, "happy")
-    yield doll(46, 37, 0.36, GREEN, ORANGE, "smile")
+    mother = doll(0, 0, 0.9, VIOLET, PINK, "lady")
+    yield at(-27, -8, clip(rect(-50, -60, 100, 66, 0, INK, 0), mother), box(0, 6, 60, 7, 3, GOLD, 3), s=0.9, rot=-16)
+    yield doll(24, 8, 0.66, MINT, ORANGE, "happy")
+    yield at(22, 8, clip(rect(-50, 18, 100, 42, 0, INK, 0), mother), box(0, 18, 66, 7, 3, GOLD, 3))
+    yield doll(-32, 36, 0.38, BLUE, GOLD, "smile"), heart(26, -45, 0.8, PINK)
 
 
 @toy(4006)

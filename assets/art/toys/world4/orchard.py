@@ -84,7 +84,7 @@ def nana_banana():
 
 
 @toy(4029)
-def main_squeeze():
+def fresh_squeeze():
     yield leaf(-18, -32, 1, GREEN, -50), leaf(-18, -32, 0.8, GREEN, 40), circle(-18, 0, 36, ORANGE), shine(-34, -18, 7)
     yield face(-19, -4, "laugh", 0.85), dots("-36 20 -29 25 -38 14", 1.4, ORANGE.deep)
     yield at(26, 26, circle(0, 0, 28, ORANGE), circle(0, 0, 22, CREAM, 0),
