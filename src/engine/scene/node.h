@@ -106,6 +106,7 @@ public:
     Node& Place(Vec2 position, Vec2 size, Vec2 anchor = anchor::kCentre);
     // Fills the parent, less the margins.
     Node& Stretch(Margins margins = {});
+    bool IsStretched() const { return anchorMin_ != anchorMax_; }
     Rect LocalRect() const;
     Rect LocalRect(const Rect& parentRect) const;
 

@@ -1,0 +1,100 @@
+#include "engine/input/input.h"
+
+#include <deque>
+#include <functional>
+
+#include "engine/core/run_local.h"
+#include "engine/input/pointers.h"
+
+namespace engine::input {
+namespace {
+
+struct State {
+    // Each answers false when it has to wait for the next frame.
+    std::deque<std::function<bool()>> queue;
+    std::vector<Touch> touches;
+    Vec2 lastPosition{};
+    Vec3 acceleration{};
+    bool backPressed = false;
+    bool backTaken = false;
+};
+
+bool Apply(int finger, TouchPhase phase, Vec2 position) {
+    State& state = RunLocal<State>();
+    const auto touch = std::ranges::find(state.touches, finger, &Touch::finger);
+    const bool known = touch != state.touches.end();
+    if (phase == TouchPhase::Began) {
+        if (known) return touch->phase != TouchPhase::Ended;
+        state.touches.push_back({finger, phase, position});
+        state.lastPosition = position;
+        pointers::Press(finger, position);
+        return true;
+    }
+    if (!known || touch->phase == TouchPhase::Ended) return true;
+    if (touch->phase == TouchPhase::Began) return false;
+
+    *touch = {finger, phase, position, touch->delta + position - touch->position};
+    state.lastPosition = position;
+    pointers::Move(finger, position);
+    if (phase == TouchPhase::Ended) pointers::Release(finger, position);
+    return true;
+}
+
+void Queue(std::function<void()> action) {
+    RunLocal<State>().queue.push_back([action = std::move(action)] {
+        action();
+        return true;
+    });
+}
+
+}  // namespace
+
+const std::vector<Touch>& Touches() {
+    return RunLocal<State>().touches;
+}
+
+Vec2 LastTouchPosition() {
+    return RunLocal<State>().lastPosition;
+}
+
+bool BackPressed() {
+    return RunLocal<State>().backPressed;
+}
+
+bool TakeBackPress() {
+    return BackPressed() && !std::exchange(RunLocal<State>().backTaken, true);
+}
+
+Vec3 Acceleration() {
+    return RunLocal<State>().acceleration;
+}
+
+void QueueTouch(int finger, TouchPhase phase, Vec2 position) {
+    RunLocal<State>().queue.push_back([=] { return Apply(finger, phase, position); });
+}
+
+void QueueWheel(Vec2 position, float notches) {
+    Queue([=] { pointers::Wheel(position, notches); });
+}
+
+void QueueText(std::string text) {
+    Queue([text = std::move(text)] { pointers::Type(text); });
+}
+
+void QueueBack() {
+    RunLocal<State>().queue.push_back([] { return !std::exchange(RunLocal<State>().backPressed, true); });
+}
+
+void SetAcceleration(Vec3 acceleration) {
+    RunLocal<State>().acceleration = acceleration;
+}
+
+void BeginFrame() {
+    State& state = RunLocal<State>();
+    state.backPressed = state.backTaken = false;
+    std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    for (Touch& touch : state.touches) touch = {touch.finger, TouchPhase::Stationary, touch.position};
+    while (!state.queue.empty() && state.queue.front()()) state.queue.pop_front();
+}
+
+}  // namespace engine::input

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// A real finger in this frame. Positions are screen points.
+struct Touch {
+    int finger = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{};
+    Vec2 delta{};
+};
+
+// What the player did since the last frame, for code that polls. Widgets get the same through the pointers.
+namespace input {
+
+// A finger begins and ends in different frames, however quick the tap.
+const std::vector<Touch>& Touches();
+Vec2 LastTouchPosition();
+
+bool BackPressed();
+// True for the first caller in a frame in which back was pressed, so that one press does one thing.
+bool TakeBackPress();
+
+Vec3 Acceleration();  // In g; a desktop lies still.
+
+// For the window and the harness: these take effect in the next frame.
+void QueueTouch(int finger, TouchPhase phase, Vec2 position);
+void QueueWheel(Vec2 position, float notches);
+void QueueText(std::string text);  // "\b" deletes, "\n" submits.
+void QueueBack();
+void SetAcceleration(Vec3 acceleration);
+
+// For the Runtime.
+void BeginFrame();
+
+}  // namespace input
+}  // namespace engine

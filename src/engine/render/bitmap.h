@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _cairo;
+
+namespace engine {
+
+enum class Look { Normal, Greyed, Silhouette };  // A silhouette is white, so that the tint gives its colour.
+
+// Rows that give the new red, green and blue from the old ones.
+using ColorMatrix = std::array<float, 9>;
+
+// Pixels as 0xAARRGGBB, not premultiplied, from the top left.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    // What `paint` draws with Cairo on a transparent surface.
+    static Bitmap Paint(int width, int height, const std::function<void(_cairo*)>& paint);
+    // A PNG, a JPEG or another common format; nothing when the bytes are not a picture.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+
+    std::string EncodePng() const;
+    Bitmap Scaled(int newWidth, int newHeight) const;
+    void Apply(Look look);
+    void Apply(const ColorMatrix& matrix);
+    bool IsOpaque() const;
+    std::uint32_t At(int x, int y) const { return pixels[y * width + x]; }
+};
+
+}  // namespace engine

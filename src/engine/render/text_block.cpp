@@ -1,0 +1,153 @@
+#include "engine/render/text_block.h"
+
+#include <pango/pangocairo.h>
+
+#include "engine/core/run_local.h"
+#include "engine/render/markup.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLineHeight = 1.22f;
+constexpr float kSmallestSize = 8;
+constexpr float kHuge = 100'000;
+
+struct Language {
+    std::string tag = "en";
+};
+
+std::string FontFamilies() {
+    const std::string& tag = TextLanguage();
+    const char* region = tag == "ja" ? "JP" : tag == "ko" ? "KR" : tag == "zh-TW" ? "TC" : "SC";
+    return std::string("Comfortaa,Noto Sans Thai,Noto Sans CJK ") + region + ",Noto Sans,Noto Sans Symbols2";
+}
+
+// Measures without hinting, so that a layout holds at any scale.
+PangoContext* SharedContext() {
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made, false);
+        return made;
+    }();
+    return context;
+}
+
+PangoAttribute* AttributeOf(const StyledText::Span& span) {
+    constexpr float kFull = 65535;
+    PangoAttribute* attribute =
+        span.bold ? pango_attr_weight_new(PANGO_WEIGHT_HEAVY)
+                  : pango_attr_foreground_new(span.color.r * kFull, span.color.g * kFull, span.color.b * kFull);
+    attribute->start_index = span.begin;
+    attribute->end_index = span.end;
+    return attribute;
+}
+
+void SetText(PangoLayout* layout, const std::string& text, bool markup) {
+    const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), std::ssize(text)), &g_free);
+    const StyledText styled = markup ? StyledText::Parse(valid.get()) : StyledText{valid.get()};
+    pango_layout_set_text(layout, styled.text.data(), static_cast<int>(styled.text.size()));
+
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())));
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    for (const StyledText::Span& span : styled.spans) pango_attr_list_change(attributes, AttributeOf(span));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
+void SetFontSize(PangoLayout* layout, float size) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, FontFamilies().c_str());
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+
+    // One line height for every script, or the tall fall-back fonts would push their texts out of place.
+    pango_attr_list_change(pango_layout_get_attributes(layout),
+                           pango_attr_line_height_new_absolute(static_cast<int>(size * kLineHeight * PANGO_SCALE)));
+    pango_layout_context_changed(layout);
+}
+
+}  // namespace
+
+TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color color, Vec2 box)
+    : layout_(pango_layout_new(SharedContext()), &g_object_unref), style_(style), color_(color) {
+    mainThreadOnly = true;
+    PangoLayout* layout = layout_.get();
+    SetText(layout, text, style.markup);
+    const float side = style.align.x;
+    pango_layout_set_alignment(layout, side < 0.25f ? PANGO_ALIGN_LEFT : side > 0.75f ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER);
+
+    box = glm::clamp(box, 1.0f, kHuge);
+    float fontSize = style.size;
+    const auto shrinkTo = [&](float smallest) {
+        while (!TrySize(fontSize, box)) {
+            if (fontSize <= smallest) return false;
+            fontSize = std::max(smallest, std::floor(fontSize * 0.95f));
+        }
+        return true;
+    };
+    // Words are broken only as a last resort, and a text that cannot fit gets small rather than cut off.
+    if (!shrinkTo(style.minSize)) {
+        const bool tooWide = extent.x > box.x;
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        overflows = !(tooWide && TrySize(fontSize, box));
+        if (overflows) {
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+            shrinkTo(kSmallestSize);
+        }
+    }
+    missesGlyphs = pango_layout_get_unknown_glyphs_count(layout) > 0;
+    padding = std::ceil(outline_ + fontSize * 0.3f);
+    size = glm::ceil(extent) + 2 * padding;
+}
+
+bool TextBlock::TrySize(float fontSize, Vec2 box) {
+    outline_ = style_.outline * std::sqrt(fontSize / style_.size);
+    const float room = std::max(1.0f, box.x - 2 * outline_);
+    SetFontSize(layout_.get(), fontSize);
+    pango_layout_set_width(layout_.get(), style_.wrap ? static_cast<int>(room * PANGO_SCALE) : -1);
+    PangoRectangle lines;
+    pango_layout_get_extents(layout_.get(), nullptr, &lines);
+    left_ = static_cast<float>(lines.x) / PANGO_SCALE;
+    extent = Vec2(lines.width, lines.height) / static_cast<float>(PANGO_SCALE);
+    // A line is taller than its letters, so one may stand out a little.
+    const bool fits = extent.x <= room + 0.5f && extent.y <= box.y + fontSize * (kLineHeight - 1);
+    extent.x += 2 * outline_;
+    left_ -= outline_;
+    return fits;
+}
+
+Bitmap TextBlock::Rasterise(int width, int height) const {
+    return Bitmap::Paint(width, height, [&](cairo_t* cairo) {
+        cairo_scale(cairo, width / size.x, height / size.y);
+        cairo_translate(cairo, padding - left_, padding);
+        if (outline_ > 0) {
+            pango_cairo_layout_path(cairo, layout_.get());
+            cairo_set_source_rgb(cairo, style_.outlineColor.r, style_.outlineColor.g, style_.outlineColor.b);
+            cairo_set_line_width(cairo, 2 * outline_);
+            cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cairo);
+        }
+        cairo_set_source_rgb(cairo, color_.r, color_.g, color_.b);
+        cairo_move_to(cairo, 0, 0);
+        pango_cairo_show_layout(cairo, layout_.get());
+    });
+}
+
+void SetTextLanguage(std::string tag) {
+    RunLocal<Language>().tag = std::move(tag);
+}
+
+const std::string& TextLanguage() {
+    return RunLocal<Language>().tag;
+}
+
+}  // namespace engine

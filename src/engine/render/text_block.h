@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/render/picture.h"
+
+struct _PangoLayout;
+
+namespace engine {
+
+struct TextStyle {
+    float size = 22;     // In canvas units; the text shrinks from here until it fits its rectangle.
+    float minSize = 14;  // A text that needs less than this counts as overflowing.
+    float outline = 0;   // How far the outline reaches beyond the letters at full size.
+    Color outlineColor = Color::Hex(0x3b2352);
+    Vec2 align{0.5f, 0.5f};  // As an anchor.
+    bool wrap = true;
+    bool markup = true;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+// A text shaped, wrapped and shrunk to fit a box.
+class TextBlock : public Picture {
+public:
+    TextBlock(const std::string& text, const TextStyle& style, Color color, Vec2 box);
+
+    Bitmap Rasterise(int width, int height) const override;
+
+    Vec2 extent{};      // Of the lines themselves; the picture is larger by `padding` all round.
+    float padding = 0;
+    bool overflows = false;
+    bool missesGlyphs = false;
+
+private:
+    bool TrySize(float fontSize, Vec2 box);
+
+    std::shared_ptr<_PangoLayout> layout_;
+    TextStyle style_;
+    Color color_;
+    float outline_ = 0;
+    float left_ = 0;
+};
+
+// A language tag such as "ja" or "zh-TW"; it picks among the forms that Chinese characters have.
+void SetTextLanguage(std::string tag);
+const std::string& TextLanguage();
+
+}  // namespace engine
