@@ -97,6 +97,10 @@ void Register(std::string name, Node::Builder build) {
     TheStage().recipes.push_back({std::move(name), std::move(build)});
 }
 
+int RegisteredCount() {
+    return static_cast<int>(TheStage().recipes.size());
+}
+
 bool IsRegistered(std::string_view name) {
     return BuildIndexOf(name) >= 0;
 }
@@ -106,7 +110,7 @@ std::shared_ptr<SceneOperation> Load(std::string_view name, LoadMode mode) {
 }
 
 std::shared_ptr<SceneOperation> Load(int buildIndex, LoadMode mode) {
-    if (buildIndex < 0 || buildIndex >= std::ssize(TheStage().recipes)) return Refuse(std::to_string(buildIndex));
+    if (buildIndex < 0 || buildIndex >= RegisteredCount()) return Refuse(std::to_string(buildIndex));
     return Begin([=] { Activate(buildIndex, mode); });
 }
 

@@ -46,6 +46,7 @@ namespace scenes {
 // The order of registration gives the build indexes; the run begins with scene 0.
 void Register(std::string name, Node::Builder build);
 bool IsRegistered(std::string_view name);
+int RegisteredCount();
 
 // An unknown scene is logged as an error, and its operation is done at once.
 std::shared_ptr<SceneOperation> Load(std::string_view name, LoadMode mode = LoadMode::Single);
