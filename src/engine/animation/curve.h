@@ -25,7 +25,8 @@ public:
         if (time <= keys_.front().time) return keys_.front().value;
         for (std::size_t i = 1; i < keys_.size(); ++i) {
             const Key &from = keys_[i - 1], &to = keys_[i];
-            if (time < to.time) return Lerp(from.value, to.value, Eased(to.ease, (time - from.time) / (to.time - from.time)));
+            if (time < to.time)
+                return Lerp(from.value, to.value, Eased(to.ease, (time - from.time) / (to.time - from.time)));
         }
         return keys_.back().value;
     }

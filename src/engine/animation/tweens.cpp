@@ -8,12 +8,14 @@ namespace {
 // Tweens one of a node's properties.
 template <class T>
 Tween Property(Node& node, T (Node::*get)() const, Node& (Node::*set)(T), T to, float duration) {
-    return To(node, [&node, get] { return (node.*get)(); }, [&node, set](T value) { (node.*set)(value); }, to, duration);
+    return To(
+        node, [&node, get] { return (node.*get)(); }, [&node, set](T value) { (node.*set)(value); }, to, duration);
 }
 
 template <class T>
 Tween Field(Object& owner, T& field, T to, float duration) {
-    return To(owner, [&field] { return field; }, [&field](T value) { field = value; }, to, duration);
+    return To(
+        owner, [&field] { return field; }, [&field](T value) { field = value; }, to, duration);
 }
 
 // The stretch of a list of points in which `t` falls, and how far into it.
@@ -57,11 +59,13 @@ Tween Move(Node& node, Vec2 to, float duration) {
 }
 
 Tween MoveX(Node& node, float to, float duration) {
-    return To(node, [&node] { return node.Position().x; }, [&node](float x) { node.SetX(x); }, to, duration);
+    return To(
+        node, [&node] { return node.Position().x; }, [&node](float x) { node.SetX(x); }, to, duration);
 }
 
 Tween MoveY(Node& node, float to, float duration) {
-    return To(node, [&node] { return node.Position().y; }, [&node](float y) { node.SetY(y); }, to, duration);
+    return To(
+        node, [&node] { return node.Position().y; }, [&node](float y) { node.SetY(y); }, to, duration);
 }
 
 Tween MoveInWorld(Node& node, Vec2 to, float duration) {
@@ -118,16 +122,20 @@ Tween ShakeScale(Node& node, Shake shake) {
 }
 
 Tween ShakePosition(Node& node, Shake shake) {
-    return Jolts(node, shake, [&node] { return [&node, rest = node.Position()](Vec2 by) { node.SetPosition(rest + by); }; });
+    return Jolts(node, shake,
+                 [&node] { return [&node, rest = node.Position()](Vec2 by) { node.SetPosition(rest + by); }; });
 }
 
 Tween ShakeRotation(Node& node, Shake shake) {
-    return Jolts(node, shake, [&node] { return [&node, rest = node.Rotation()](Vec2 by) { node.SetRotation(rest + by.x); }; });
+    return Jolts(node, shake,
+                 [&node] { return [&node, rest = node.Rotation()](Vec2 by) { node.SetRotation(rest + by.x); }; });
 }
 
 Tween Punch(Node& node, float amount, float duration) {
     return {node, duration, [&node, amount] {
-                return [&node, amount, rest = node.Scale()](float t) { node.SetScale(rest * (1 + amount * 4 * t * (1 - t))); };
+                return [&node, amount, rest = node.Scale()](float t) {
+                    node.SetScale(rest * (1 + amount * 4 * t * (1 - t)));
+                };
             }};
 }
 

@@ -13,14 +13,13 @@ namespace engine::tween {
 // From what `get` answers at the start to `to`, for any value with +, - and * float.
 template <class T, class Get, class Set>
 Tween To(const Object& target, Get get, Set set, T to, float duration) {
-    return {target, duration, [=] {
-                return [=, from = T(get())](float t) { set(t == 1 ? to : Lerp(from, to, t)); };
-            }};
+    return {target, duration, [=] { return [=, from = T(get())](float t) { set(t == 1 ? to : Lerp(from, to, t)); }; }};
 }
 
 template <class T, class Set>
 Tween Value(const Object& target, T from, T to, float duration, Set set) {
-    return To(target, [from] { return from; }, std::move(set), to, duration);
+    return To(
+        target, [from] { return from; }, std::move(set), to, duration);
 }
 
 Tween Move(Node& node, Vec2 to, float duration);

@@ -19,7 +19,7 @@ public:
 
     // Subscribes a method of the owner, which may also leave out all the arguments.
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void Subscribe(Owner& owner, Method method) {
         Subscribe(owner, [&owner, method]([[maybe_unused]] Args... args) {
             if constexpr (std::is_invocable_v<Method, Owner&, Args...>) {

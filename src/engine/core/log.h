@@ -16,6 +16,11 @@ void Write(Level level, std::string_view message);
 // Lines below this level are not printed; listeners still hear them.
 void SetPrintLevel(Level level);
 
+// Every start logs its debug mode at the error level, so that it shows in any log; that line is no failure.
+inline bool IsStartNotice(std::string_view line) {
+    return line.find("DEBUG MODE IS SET TO") != std::string_view::npos;
+}
+
 // Hears every line for as long as it lives, on the thread that wrote the line.
 class Listener {
 public:

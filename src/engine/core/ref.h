@@ -44,20 +44,17 @@ public:
     Ref(std::nullptr_t) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* object) : object_(object) {
+    requires std::convertible_to<U*, T*> Ref(U* object) : object_(object) {
         if (!object) return;
         slot_ = static_cast<const Object*>(object)->slot_;
         generation_ = detail::generations[slot_];
     }
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U& object) : Ref(&object) {}
+    requires std::convertible_to<U*, T*> Ref(U& object) : Ref(&object) {}
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The object, or null when there is none any more.
     T* Get() const { return object_ && detail::generations[slot_] == generation_ ? object_ : nullptr; }

@@ -15,7 +15,8 @@ void Collider::SetLayer(std::string_view layer) {
 }
 
 bool Collider::ContainsLocal(Vec2 point) const {
-    return round_ ? glm::distance(point, offset) <= size_.x / 2 : Rect{offset - size_ / 2.0f, offset + size_ / 2.0f}.Contains(point);
+    return round_ ? glm::distance(point, offset) <= size_.x / 2
+                  : Rect{offset - size_ / 2.0f, offset + size_ / 2.0f}.Contains(point);
 }
 
 void Collider::OnEnable() {

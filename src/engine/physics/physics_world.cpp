@@ -96,9 +96,8 @@ std::vector<Ref<Collider>> PhysicsWorld::Overlap(Vec2 centre, float radius, cons
             }
         }
     }
-    std::ranges::stable_sort(found, {}, [&](Ref<Collider> collider) {
-        return glm::distance(collider->GetNode().WorldPosition(), centre);
-    });
+    std::ranges::stable_sort(
+        found, {}, [&](Ref<Collider> collider) { return glm::distance(collider->GetNode().WorldPosition(), centre); });
     return found;
 }
 

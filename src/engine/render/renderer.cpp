@@ -108,14 +108,15 @@ void Renderer::Draw(const Quad& quad, const Affine& toSurface) {
     const TextureCache::Texture* texture = textures_->Best(*quad.picture, quad.look, wanted);
     if (!texture) return;
     SDL_Texture* handle = texture->handle.get();
-    SDL_SetTextureBlendMode(handle, texture->opaque && upright && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(handle,
+                            texture->opaque && upright && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (quad.sweep != 1) return DrawSweep(target_, handle, quad, toSurface);
     SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(handle, tint.a);
 
     const Vec2 pixels = texture->size;
-    const SDL_Rect source =
-        ToSdl(Rect{Vec2(quad.part.min.x, 1 - quad.part.max.y) * pixels, Vec2(quad.part.max.x, 1 - quad.part.min.y) * pixels});
+    const SDL_Rect source = ToSdl(
+        Rect{Vec2(quad.part.min.x, 1 - quad.part.max.y) * pixels, Vec2(quad.part.max.x, 1 - quad.part.min.y) * pixels});
     if (upright) {
         // On whole pixels: slices meet without a seam, and a picture at its own size stays sharp.
         SDL_Rect area = ToSdl(toSurface.Bounds(quad.rect));
@@ -146,10 +147,11 @@ Bitmap CaptureScreen() {
     const glm::ivec2 size = screen::SurfacePixels();
     Bitmap bitmap{size.x, size.y, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y)};
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_ARGB8888),
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), size.x, size.y, 32, size.x * 4,
+                                           SDL_PIXELFORMAT_ARGB8888),
         &SDL_FreeSurface);
-    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                               &SDL_DestroyRenderer);
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(
+        SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer);
     if (!target) throw std::runtime_error(SDL_GetError());
     Renderer renderer(target.get(), true);
     renderer.DrawFrame();

@@ -83,7 +83,9 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color colo
     PangoLayout* layout = layout_.get();
     SetText(layout, text, style.markup);
     const float side = style.align.x;
-    pango_layout_set_alignment(layout, side < 0.25f ? PANGO_ALIGN_LEFT : side > 0.75f ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER);
+    pango_layout_set_alignment(layout, side < 0.25f   ? PANGO_ALIGN_LEFT
+                                       : side > 0.75f ? PANGO_ALIGN_RIGHT
+                                                      : PANGO_ALIGN_CENTER);
 
     box = glm::clamp(box, 1.0f, kHuge);
     float fontSize = style.size;

@@ -29,7 +29,7 @@ public:
 
     Bitmap Rasterise(int width, int height) const override;
 
-    Vec2 extent{};      // Of the lines themselves; the picture is larger by `padding` all round.
+    Vec2 extent{};  // Of the lines themselves; the picture is larger by `padding` all round.
     float padding = 0;
     bool overflows = false;
     bool missesGlyphs = false;

@@ -98,7 +98,8 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return input::QueueTouch(kMouseFinger, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+            return input::QueueTouch(kMouseFinger,
+                                     event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
                                      ScreenPoint(event.button.x, event.button.y));
         case SDL_MOUSEMOTION:
             return input::QueueTouch(kMouseFinger, TouchPhase::Moved, ScreenPoint(event.motion.x, event.motion.y));

@@ -30,7 +30,8 @@ public:
     // Takes the component off its node at the end of the frame.
     void Destroy();
 
-    // Runs the routine up to its first wait. It ends when the node is deactivated, and does not start on an inactive one.
+    // Runs the routine up to its first wait. It ends when the node is deactivated, and does not start on an inactive
+    // one.
     RoutineHandle StartRoutine(Routine routine);
     // Calls back after that much game time, as a routine of this component.
     RoutineHandle After(double seconds, std::function<void()> callback);

@@ -147,9 +147,15 @@ template <class T, class... Args>
 T& Node::Add(Args&&... args) {
     // Only classes that override a per-frame callback are visited for it.
     using Inherited = void (Component::*)();
-    constexpr bool noStep = requires { requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>; };
-    constexpr bool noFrame = requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; };
-    constexpr bool noLateFrame = requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; };
+    constexpr bool noStep = requires {
+        requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>;
+    };
+    constexpr bool noFrame = requires {
+        requires std::same_as<decltype(&T::OnFrame), Inherited>;
+    };
+    constexpr bool noLateFrame = requires {
+        requires std::same_as<decltype(&T::OnLateFrame), Inherited>;
+    };
 
     T* component = new T(std::forward<Args>(args)...);
     Attach(std::unique_ptr<Component>(component), (noStep ? 0 : PhaseBit(FramePhase::PhysicsStep)) |

@@ -35,7 +35,8 @@ void Image::Draw(const Placement& placement, std::vector<Quad>& quads) {
     const Picture& picture = *sprite.GetPicture();
     const bool sliced = mode == Mode::Fit && picture.slices != Margins{};
     const bool keepsShape = mode == Mode::Cover || (mode == Mode::Fit && !sliced && !picture.plainWhite);
-    const Rect rect = keepsShape ? ScaledAboutCentre(placement.rect, picture.size, mode == Mode::Cover) : placement.rect;
+    const Rect rect =
+        keepsShape ? ScaledAboutCentre(placement.rect, picture.size, mode == Mode::Cover) : placement.rect;
     Quad quad = MakeQuad(placement, sprite.GetPicture(), rect, color);
     if (look != Look::Normal) quad.look = look;
     if (mode == Mode::Tile) return DrawTiled(quad, quads);

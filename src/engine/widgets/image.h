@@ -29,7 +29,7 @@ public:
     Mode mode = Mode::Fit;
     Look look = Look::Normal;
     Fill fill = Fill::LeftToRight;
-    float fillAmount = 1;  // A nine-slice picture gets shorter; any other is cut off.
+    float fillAmount = 1;   // A nine-slice picture gets shorter; any other is cut off.
     Vec2 tileOffset{0, 0};  // In tiles.
 
 private:

@@ -89,7 +89,8 @@ void Grid::Arrange() {
 
     const Vec2 room = GetNode().Size();
     const Vec2 first((room.x + padding.left - padding.right - used.x) / 2, room.y - padding.top - settings.cell.y);
-    for (int i = 0; i < count; ++i) PutAt(*children[i], first + step * Vec2(i % columns, -(i / columns)), settings.cell);
+    for (int i = 0; i < count; ++i)
+        PutAt(*children[i], first + step * Vec2(i % columns, -(i / columns)), settings.cell);
 }
 
 }  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/core/timer.h"
+#include "engine/core/worker.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+
+class SafetyRulesTest : public EngineTest {};
+
+Routine CountFrames(int* count) {
+    for (;; ++*count) co_await NextFrame();
+}
+
+Routine FailLater() {
+    co_await NextFrame();
+    throw std::runtime_error("routine");
+}
+
+Routine AwaitFailure(bool* wentOn) {
+    co_await FailLater();
+    *wentOn = true;
+}
+
+struct Failing : Component {
+    void OnFrame() override { throw std::runtime_error("frame"); }
+};
+
+TEST_F(SafetyRulesTest, AHandleNeverReachesADestroyedObjectOrItsSuccessor) {
+    const Ref<Node> node = NewNode();
+    const Ref<Component> component = node->Add<Component>();
+    node->Destroy();
+    EXPECT_TRUE(node && component) << "destruction waits for the end of the frame";
+
+    Step();
+    NewNode().Add<Component>();
+
+    EXPECT_FALSE(node || component);
+    EXPECT_THROW(node->Name(), std::logic_error);
+    EXPECT_THROW(Ref<Node>()->Name(), std::logic_error);
+}
+
+TEST_F(SafetyRulesTest, WorkEndsWithItsOwnerWithoutCompleting) {
+    Node& node = NewNode();
+    Component& owner = node.Add<Component>();
+    Event<> event;
+    int calls = 0, frames = 0;
+    const auto call = [&] { ++calls; };
+    event.Subscribe(owner, call);
+    owner.StartRoutine(CountFrames(&frames));
+    tween::MoveX(node, 1, 0.5f).OnComplete(NewNode(), call);
+    engine::StartTimer(owner, 0.5, call);
+    auto kept = OwnedBy(owner, call);
+
+    node.Destroy();
+    Step(1);
+    event.Raise();
+    kept();
+
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(engine::RoutineCount() + tween::Count(), 0u);
+}
+
+TEST_F(SafetyRulesTest, RoutinesEndWhenAnAncestorIsDeactivated) {
+    Node& parent = NewNode();
+    int frames = 0;
+    parent.AddChild("Child").Add<Component>().StartRoutine(CountFrames(&frames));
+    parent.SetActive(false).SetActive(true);
+    Step(1);
+    EXPECT_EQ(frames, 0);
+}
+
+TEST_F(SafetyRulesTest, AnEventCallsTheListenersItHadWhenItWasRaised) {
+    Node &first = NewNode(), &second = NewNode();
+    Event<> event;
+    std::vector<int> order;
+    event.Subscribe(first, [&] {
+        order.push_back(1);
+        event.Unsubscribe(second);
+        event.Subscribe(first, [&] { order.push_back(3); });
+    });
+    event.Subscribe(second, [&] { order.push_back(2); });
+    event.Raise();
+    EXPECT_THAT(order, ElementsAre(1, 2));
+}
+
+TEST_F(SafetyRulesTest, AFailureIsLoggedWithItsPathAndStopsNothingElse) {
+    Node& node = NewNode("Outer").AddChild("Inner");
+    bool wentOn = false, heard = false;
+    int frames = 0;
+    Component& failing = node.Add<Failing>();
+    failing.StartRoutine(AwaitFailure(&wentOn));
+    failing.StartRoutine(CountFrames(&frames));
+    Event<> event;
+    event.Subscribe(node, [] { throw std::runtime_error("listener"); });
+    event.Subscribe(node, [&] { heard = true; });
+
+    Step();
+    event.Raise();
+
+    const auto about = [](const char* what) { return AllOf(HasSubstr(what), HasSubstr("Outer/Inner")); };
+    EXPECT_THAT(errors.Take(), ElementsAre(about("frame"), about("routine"), about("listener")));
+    EXPECT_FALSE(wentOn);
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(frames, 1);
+}
+
+TEST_F(SafetyRulesTest, ANewRunKeepsNothingOfTheLast) {
+    const Ref<Node> persistent = engine::scenes::PersistentTop().AddChild("Manager");
+    RunLocal<std::vector<int>>().push_back(1);
+    Step(1);
+
+    runtime.emplace(1);
+
+    EXPECT_FALSE(persistent);
+    EXPECT_THAT(RunLocal<std::vector<int>>(), IsEmpty());
+    EXPECT_EQ(Time().now, 0);
+}
+
+TEST_F(SafetyRulesTest, TheSeedAloneDecidesChanceWhateverTheEffectsDraw) {
+    const auto draws = [&](std::uint64_t seed, int particles) {
+        runtime.emplace(seed);
+        NewNode().Add<ParticleSystem>(ParticleSystem::Settings{.sprites = {Sprite::White()}, .burst = particles});
+        Step(1);
+        return std::vector{engine::random::Range(0, 1'000'000), engine::random::Range(0, 1'000'000)};
+    };
+    EXPECT_EQ(draws(7, 0), draws(7, 50));
+    EXPECT_NE(draws(7, 0), draws(8, 0));
+}
+
+TEST_F(SafetyRulesTest, TimersFollowSimulatedTimeAcrossASleep) {
+    bool fired = false;
+    engine::StartTimer(NewNode(), 3600, [&] { fired = true; });
+    Step(1);
+    EXPECT_FALSE(fired);
+    runtime->Sleep(3600);
+    Step();
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(SafetyRulesTest, ACancelledJobThatHasNotBegunNeverRuns) {
+    std::atomic<bool> release = false;
+    std::vector<int> ran;
+    engine::worker::Post([&] { release.wait(false); });
+    engine::worker::Post([&] { ran.push_back(1); }).Cancel();
+    engine::worker::Post([&] { ran.push_back(2); });
+    release = true;
+    release.notify_all();
+    engine::worker::WaitUntilIdle();
+    EXPECT_THAT(ran, ElementsAre(2));
+}
+
+}  // namespace
