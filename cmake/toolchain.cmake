@@ -11,6 +11,8 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Without the time stamp a precompiled header is the same from build to build, so the cache can serve it.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # Clang reports a deprecated call inside the standard library's own stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 find_program(CCACHE ccache)
