@@ -25,3 +25,5 @@ function(generate_assets name tool folder)
 endfunction()
 
 generate_assets(art tools/art/build_art.py ${ASSETS_DIR}/art assets/art/*.py tools/art/*.py)
+generate_assets(metadata tools/data/build_data.py ${ASSETS_DIR}/metadata assets/data/*.csv assets/texts/*.csv
+                tools/data/*.py)
