@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/prelude.h"
+#include "foundation/singleton.h"
+#include "ui/badges/notify_buttons.h"
+
+// One flag a badge. The flags last for the run only.
+class NotificationButtonManager : public Singleton<NotificationButtonManager> {
+public:
+    Event<NotifyButtons> OnNotifyButton;
+    Event<NotifyButtons, bool> OnSpecialNotifyButton;
+
+    // With `notifySpecial`, ANY_NOTIFICATION (the menu's badge) is raised too.
+    void Notify(NotifyButtons button, bool notifySpecial);
+    bool HasBeenNotified(NotifyButtons button) const;
+    void RemoveNotify(NotifyButtons button);
+    // Clears ANY_NOTIFICATION unless another flag is set.
+    void SpecialRemoveNotify();
+    void DailyTaskCompleted() { Notify(NotifyButtons::CHECKLIST, true); }
+
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    Routine ListenToTasks();
+
+    std::map<NotifyButtons, bool> NotifiedButtons;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+struct Currency;
+
+// One flying coin or gem.
+class CurrencyController : public Component {
+public:
+    Ref<Label> label;
+
+    void Init(const Currency& row, int amount);
+};
