@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/popups/popup_base_controller.h"
+
+struct Machine;
+class NotEnoughCoinsTextTinting;
+class PayWithAdCooldownController;
+class ResetMachineTimerController;
+
+// Refills the machine ahead of its timer: for free, for a price, or for a video.
+class PopupResetMachineController : public PopupBaseController {
+public:
+    static constexpr char kName[] = "PopupResetMachine";
+
+    void ResetMachineForFree();
+    void ChargeGemsAndResetTheMachine();  // In the machine's reset currency, which may also be coins.
+    void ResetMachineViewingAd();
+    void ResetMachineWithAdCallback(bool success);
+    void ResetMachine();
+
+    void RefreshResettingContents();
+    void DisplayFreeElements(bool show);
+
+    void ToggleVisibility() override;
+    void OnStart() override;
+
+    Ref<Node> currencyImage;
+    Ref<Label> currencyAmount;
+    Ref<Label> currencyButtonAmount;
+    Ref<Label> currencyName;
+    Ref<NotEnoughCoinsTextTinting> notEnoughTextTinting;
+    Ref<ResetMachineTimerController> resetMachineTimerController;  // Optional.
+    Ref<Node> freeButton;
+    Ref<Node> freeContentContainer;
+    Ref<Node> nonFreeButton;
+    Ref<Node> nonFreeContentContainer;
+    Ref<Node> buyWithAdButton;
+    Ref<PayWithAdCooldownController> cooldownBuyWithAdButton;
+
+private:
+    void Prepare();
+    int Price() const;
+    void ShowAdOption();
+    void FinishReset();
+
+    const Machine* machine = nullptr;
+    bool _isReseting = false;
+};

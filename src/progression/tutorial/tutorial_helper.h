@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// What the tutorial allows and says at the player's step. The Try... functions answer whether the heroine spoke.
+class TutorialHelper {
+public:
+    static constexpr float kLineSeconds = 6;
+
+    static bool IsTutorialDone();
+    static bool IsAbleToShowSpeedUpHatchingEggPopup();
+    static bool TryToShowTumblettSpeakWeWait();
+    static bool TryToShowTumblettSpeakTeachSpeedUp();
+    static bool TryToShowTumblettTeachingSomething();
+
+    // The heroine says the text of this key.
+    static void Say(const std::string& key, float seconds = kLineSeconds);
+};
