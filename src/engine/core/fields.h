@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string_view>
-#include <utility>
+#include <vector>
 
 // Lists the stored fields of a record, in order. The one list drives reading and writing (json.h), CopyFields and
 // SameFields:
@@ -32,19 +32,22 @@ concept Record = requires {
     T::kFieldKeys;
 };
 
-// Removes the first key from a list of keys and returns it.
-constexpr std::string_view TakeFieldKey(std::string_view& keys) {
-    keys.remove_prefix(keys.find_first_not_of(", "));
-    const std::string_view key = keys.substr(0, keys.find_first_of(", "));
-    keys.remove_prefix(key.size());
-    return key;
+inline std::vector<std::string_view> SplitFieldKeys(std::string_view list) {
+    std::vector<std::string_view> keys;
+    while (!list.empty()) {
+        list.remove_prefix(list.find_first_not_of(", "));
+        keys.push_back(list.substr(0, list.find_first_of(", ")));
+        list.remove_prefix(keys.back().size());
+    }
+    return keys;
 }
 
 // Calls visit(key, field) for each field in order.
 template <class T, class Visit>
 void ForEachField(T& record, Visit visit) {
-    std::string_view keys = T::kFieldKeys;
-    record.VisitFields([&](auto&... fields) { (visit(TakeFieldKey(keys), fields), ...); });
+    static const std::vector<std::string_view> keys = SplitFieldKeys(T::kFieldKeys);
+    const std::string_view* key = keys.data();
+    record.VisitFields([&](auto&... fields) { (visit(*key++, fields), ...); });
 }
 
 // Copies the listed fields and leaves the others as they are.

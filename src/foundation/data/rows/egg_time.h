@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/data/base_dao.h"
+
+// How long eggs of one machine, tier and rarity take to hatch, and what it costs not to wait.
+struct EggTime : BaseDAO {
+    int toysUnlockedAmount = 0;
+    std::string rarity;
+    mutable int coinsSpeedUpCost = 0;  // For the middle of the range, until time() scales it to the drawn time.
+    std::string machineId;
+    int timeMin = 0;
+    int timeMax = 0;
+    ENGINE_FIELDS(toysUnlockedAmount, rarity, coinsSpeedUpCost, machineId, timeMin, timeMax)
+
+    // Seconds. Drawn at the first call, and the same for the rest of the run.
+    int time() const;
+    int GetTimeInRange() const;
+
+    static void Prefetch();
+    static std::vector<int> GetUnlockedAmountList(const std::string& machineId);
+    // The machine's tier for a count of its toys.
+    static int GetUnlockedAmount(int amount, const std::string& machineId);
+    // Never null: throws DataError when there is no such row. An empty machine id is the current machine.
+    static const EggTime* GetEggTimeByAmountAndRarity(int amount, const std::string& eggRarity,
+                                                      const std::string& machineId = {});
+    // The price of hatching now, in whole tens. The share of the time that is left runs from 0 to 1.
+    static int GetCoinCost(int amount, const std::string& eggRarity, float timeLeftPercentage,
+                           const std::string& machineId = {});
+
+private:
+    void SetSpeedUpCoinCostByStartingTime(int randomStartingTime) const;
+
+    RunValue time_;
+};

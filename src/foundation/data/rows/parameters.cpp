@@ -1,0 +1,7 @@
+#include "foundation/data/rows/parameters.h"
+
+#include "foundation/data/dao.h"
+
+Rows<Achievement> Achievement::GetAll() {
+    return AllRows(DAO::Data().Parameters.Achievement);
+}

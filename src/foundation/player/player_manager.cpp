@@ -1,0 +1,160 @@
+#include "foundation/player/player_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/runtime.h"
+#include "foundation/data/dao.h"
+#include "foundation/player/tutorial_flags.h"
+#include "foundation/save/migration_manager.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
+#include "progression/catalogs/toy_manager.h"
+
+using platform::Prefs;
+
+namespace {
+
+constexpr const char* kFirstRunCoinsKey = "TutorialCoins";
+constexpr const char* kEarlyPlayerCheckedKey = "CheckedPremiumUser";
+constexpr const char* kQualityChosenKey = "QualityMipmaps";
+constexpr const char* kQualityLevelKey = "GraphicsQuality";
+constexpr const char* kResettingKey = "RessetingGame";
+
+constexpr int kFirstRunCoins = 40;
+constexpr int kEarlyPlayerToys = 20;
+
+void ApplyQualityLevel() {
+    if (Prefs().GetInt(kQualityChosenKey) == 0) {
+        Prefs().SetInt(kQualityLevelKey, 1);
+        Prefs().SetInt(kQualityChosenKey, 1);
+    }
+    engine::TheApplication().qualityLevel = Prefs().GetInt(kQualityLevelKey);
+}
+
+std::optional<PlayerData> ParseOtherCopy(const std::string& recordJson) {
+    std::string reason = "it holds no record";
+    try {
+        if (auto record = PlayerData::FromJson(recordJson)) return record;
+    } catch (const std::runtime_error& error) {
+        reason = error.what();
+    }
+    engine::log::Error("The other copy of the save is unreadable, so the local one stays: {}", reason);
+    return std::nullopt;
+}
+
+}  // namespace
+
+engine::DateTime PlayerManager::Now() {
+    return platform::Clock().Now();
+}
+
+void PlayerManager::OnCreate() {
+    saveFile_.RecoverOlderFiles();
+}
+
+void PlayerManager::OnStart() {
+    if (!DAO::EnsureLoaded()) return;
+    if (Prefs().HasKey(tutorial_flags::kEverFinished)) {
+        Prefs().SetInt(tutorial_flags::kFinished, Prefs().GetInt(tutorial_flags::kEverFinished));
+    }
+    player = GetDataFromJsonFile();
+    InitializePlayer();
+    GrantFirstRunCoins();
+    RewardEarlyPlayer();
+    ApplyQualityLevel();
+}
+
+void PlayerManager::InitializePlayer() {
+    MigrationManager::RunMigrations(player);
+    if (IsTutorialDone() && Prefs().GetInt(kResettingKey) != 1) {
+        player.tutorialStep = PlayerData::kTutorialDoneStep;
+    } else {
+        // The tutorial starts over, and needs its coins again.
+        Prefs().DeleteKey(kResettingKey);
+        Prefs().DeleteKey(kFirstRunCoinsKey);
+        player = PlayerData();
+    }
+    EnsureDailyTasks(false);
+    EnsureDailySpins(false);
+    EnsurePainPoint();
+    EnsureTimeLimitedMachine();
+    if (player.elementsInSlot.size() < PlayerData::kSlotCount) player.elementsInSlot.resize(PlayerData::kSlotCount);
+    if (player.ownedHats.empty()) player.ownedHats.push_back(player.currentHat);
+    mayWrite_ = true;
+    ready = true;
+}
+
+void PlayerManager::GrantFirstRunCoins() {
+    if (Prefs().HasKey(kFirstRunCoinsKey)) return;
+    Prefs().SetInt(kFirstRunCoinsKey, 1);
+    GrantCoins(kFirstRunCoins);
+}
+
+// Those who had played a good while by the summer of 2019 never see interstitials.
+void PlayerManager::RewardEarlyPlayer() {
+    const DateTime today = platform::Clock().DeviceNow();
+    const bool early = today.Month() <= 6 && today.Day() <= 20 && today.Year() <= 2019;
+    if (player.premiumUser || !early || Prefs().HasKey(kEarlyPlayerCheckedKey)) return;
+    Prefs().SetInt(kEarlyPlayerCheckedKey, 1);
+
+    int toys = 0;
+    for (const Machine* machine : Machine::GetAll())
+        toys += ToyManager::Instance()->GetOwnedToysByMachineCount(machine->id);
+    if (toys < kEarlyPlayerToys || !player.tutorialDone) return;
+    player.premiumUser = true;
+    SavePlayer();
+}
+
+void PlayerManager::LoadFallback() {
+    player = saveFile_.Exists() ? GetDataFromJsonFile() : PlayerData();
+    InitializePlayer();
+    GrantFirstRunCoins();
+}
+
+void PlayerManager::SetPlayer(PlayerData record, std::function<void()> onSaved) {
+    player = std::move(record);
+    callback = std::move(onSaved);
+    SavePlayer(player.ToJson());
+}
+
+void PlayerManager::ReplacePlayerData(const std::string& onlineDataString) {
+    if (onlineDataString.empty()) {
+        LoadFallback();
+        SavePlayer();
+        return;
+    }
+    auto online = ParseOtherCopy(onlineDataString);
+    if (!online) return;
+
+    if (!saveFile_.Exists()) {
+        online->LastSavedTime = Now();
+    } else if (const PlayerData local = GetDataFromJsonFile(); local.LastSavedTime > online->LastSavedTime) {
+        dataRetained = onlineDataString;
+        return;
+    }
+    player = std::move(*online);
+    SaveAndInitialize();
+}
+
+void PlayerManager::ReplacePlayerDataByUser(bool replaceLocal) {
+    if (auto online = replaceLocal ? ParseOtherCopy(dataRetained) : std::nullopt) {
+        player = std::move(*online);
+        player.LastSavedTime = Now();
+    }
+    SaveAndInitialize();
+}
+
+void PlayerManager::SaveAndInitialize() {
+    InitializePlayer();
+    GrantFirstRunCoins();
+    SavePlayer();
+}
+
+void PlayerManager::DeleteDataAndQuit() {
+    mayWrite_ = false;
+    saveFile_.Delete();
+    Prefs().DeleteAll();
+    // An older file may be recovered at the next start; this makes that start discard it.
+    Prefs().SetInt(kResettingKey, 1);
+    Prefs().Flush();
+    engine::TheApplication().Quit();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The preference keys that say the tutorial is over, for code that runs before the player's record is loaded.
+namespace tutorial_flags {
+
+inline constexpr const char* kFinished = "TutorialFinished";
+// Written once and never deleted; copied into kFinished at every start.
+inline constexpr const char* kEverFinished = "isTutorialFinished";
+
+// Sets both, and answers whether this was the first time.
+bool SetOnce();
+
+}  // namespace tutorial_flags

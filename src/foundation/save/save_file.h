@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/worker.h"
+
+struct PlayerData;
+
+// The player's record on disk, encrypted, and its backup in the preferences: the last save text that loaded.
+// Main thread only. Writes reach the disk in the order they were asked for, and failures are logged.
+class SaveFile {
+public:
+    static constexpr const char* kFileName = "heolcr.srm";
+    static constexpr const char* kBackupKey = "yfwecnikhzqyx";
+
+    struct PendingWrite {
+        engine::worker::Job job;
+        // What was written. To be read once the job is done; empty if it failed or a newer write overtook it.
+        std::shared_ptr<const std::optional<std::string>> saveText;
+    };
+
+    static std::string Path();
+    // The record's JSON as the file holds it.
+    static std::string Encrypt(const std::string& recordJson);
+    // A text that holds a record becomes the backup; for any other the backup answers, if it can.
+    static std::optional<PlayerData> DecryptOrUseBackup(const std::string& saveText);
+
+    // When there is no save, looks for one where older versions of the game kept it.
+    void RecoverOlderFiles();
+
+    bool Exists() const;
+    // The file's record, or else the backup's. A file without a record is copied aside.
+    std::optional<PlayerData> Load();
+    std::optional<std::string> Write(const std::string& recordJson);
+    PendingWrite WriteInBackground(const std::string& recordJson);
+    void Delete();
+
+private:
+    std::optional<PlayerData> LoadFile();
+    bool KeepUnreadableFile();
+
+    engine::worker::Job newestWrite_;
+    bool unreadable_ = false;  // The file may not be overwritten until it has been copied aside.
+};

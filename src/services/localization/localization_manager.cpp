@@ -1,0 +1,84 @@
+#include "services/localization/localization_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "foundation/data/dao.h"
+#include "platform/device_facts.h"
+#include "platform/preferences.h"
+#include "services/localization/line_breaks.h"
+
+using platform::Prefs;
+
+namespace {
+
+constexpr const char* kDefaultLanguage = "English";
+// While this preference exists every text is empty, for taking screenshots.
+constexpr const char* kNoTextKey = "NoText";
+// Stops a text that names itself.
+constexpr int kDeepestPlaceholder = 4;
+
+constexpr std::pair<std::string_view, std::string_view> kPlaceholders[] = {
+    {"<title>", "game_title"},
+    {"<egg>", "egg_general_singular"},
+    {"<eggs>", "eggs_general_plural"},
+    {"<MACHINE_0002_name>", "MACHINE_0002_name"},
+    {"<MACHINE_0003_name>", "MACHINE_0003_name"},
+    {"<MACHINE_0004_name>", "MACHINE_0004_name"},
+    {"<MACHINE_0005_name>", "MACHINE_0005_name"},
+};
+
+std::string FirstLanguage() {
+    const std::string& deviceLanguage = platform::Facts().language;
+    const auto available = RowsWhere(DAO::Data().Parameters.Languages, &Languages::available, "TRUE");
+    return FindRow(available, &Languages::localization, deviceLanguage) ? deviceLanguage : kDefaultLanguage;
+}
+
+}  // namespace
+
+void LocalizationManager::OnStart() {
+    if (!DAO::EnsureLoaded()) return;
+    if (!Prefs().HasKey(kLanguageKey)) Prefs().SetString(kLanguageKey, FirstLanguage());
+    language = Prefs().GetString(kLanguageKey);
+    SetLocalizations();
+    ready = true;
+}
+
+void LocalizationManager::ChangeLanguage(const std::string& lang) {
+    engine::log::Info("HEY lang:{}", lang);
+    language = lang;
+    SetLocalizations();
+    OnLanguageChange.Raise();
+}
+
+void LocalizationManager::SetLocalizations() {
+    if (!Localization::ColumnOf(language)) language = kDefaultLanguage;
+    const Localization::Column column = Localization::ColumnOf(language);
+    localizations.clear();
+    for (const Localization& row : DAO::Data().Internationalization.Localization) {
+        localizations.try_emplace(engine::ToLower(row.key), row.*column);
+    }
+}
+
+std::string LocalizationManager::GetLocalizationText(std::string_view key) const {
+    return Prefs().HasKey(kNoTextKey) ? "" : Lookup(key, 0);
+}
+
+std::string LocalizationManager::Lookup(std::string_view key, int depth) const {
+    std::string lowered = engine::ToLower(key);
+    const auto entry = localizations.find(lowered);
+    if (entry == localizations.end()) return lowered;
+
+    std::string text = entry->second;
+    for (const auto& [placeholder, placeholderKey] : kPlaceholders) {
+        if (depth < kDeepestPlaceholder && engine::Contains(text, placeholder)) {
+            text = engine::Replace(text, placeholder, Lookup(placeholderKey, depth + 1));
+        }
+    }
+    return BreakLines(text);
+}
+
+std::string LocalizationManager::BreakLines(const std::string& rowText) const {
+    const bool unspaced =
+        language == "Japanese" || language.starts_with("Chinese") || language == "Korean" || language == "Thai";
+    return unspaced && !engine::Contains(rowText, "<") ? InsertBreakSpaces(rowText) : rowText;
+}
