@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/render/text_block.h"
 #include "foundation/data/dao.h"
 #include "platform/device_facts.h"
 #include "platform/preferences.h"
@@ -26,6 +27,15 @@ constexpr std::pair<std::string_view, std::string_view> kPlaceholders[] = {
     {"<MACHINE_0004_name>", "MACHINE_0004_name"},
     {"<MACHINE_0005_name>", "MACHINE_0005_name"},
 };
+
+// Only where it matters to the drawing of text: the forms of Chinese characters, and where Thai words end.
+std::string LanguageTag(const std::string& language) {
+    if (language == "ChineseSimplified") return "zh-CN";
+    if (language == "ChineseTraditional") return "zh-TW";
+    if (language == "Japanese") return "ja";
+    if (language == "Korean") return "ko";
+    return language == "Thai" ? "th" : "en";
+}
 
 std::string FirstLanguage() {
     const std::string& deviceLanguage = platform::Facts().language;
@@ -53,6 +63,7 @@ void LocalizationManager::ChangeLanguage(const std::string& lang) {
 void LocalizationManager::SetLocalizations() {
     if (!Localization::ColumnOf(language)) language = kDefaultLanguage;
     const Localization::Column column = Localization::ColumnOf(language);
+    engine::SetTextLanguage(LanguageTag(language));
     localizations.clear();
     for (const Localization& row : DAO::Data().Internationalization.Localization) {
         localizations.try_emplace(engine::ToLower(row.key), row.*column);
