@@ -57,14 +57,14 @@ class Loop:
         self._track(parts, level, pan, wet)
 
     def accompany(self, instrument, pattern, lowest, level, bars=None, pan=0.0, wet=0.4):
-        """In the pattern "x" is the chord, a digit one of its notes (0 root, 2 fifth, 3 octave), "-" holds, "." rests."""
+        """In the pattern "x" is the chord, a digit one of its notes (0 root, 2 fifth, 3 octave) and "-" holds."""
         floor = key_number(lowest)
         parts = []
         for bar, at, count, sign in self._steps(pattern, bars):
             chords = self.chords[bar]
             keys = _chord_keys(chords[int(at * len(chords) / self.eighths)], floor)
             if sign == "x":
-                keys = sorted(floor + (key - floor) % 12 for key in keys)  # Within one octave, so the voices move little.
+                keys = sorted(floor + (key - floor) % 12 for key in keys)  # Close, so that the voices move little.
             else:
                 keys = [keys[int(sign) % 3] + 12 * (int(sign) // 3)]
             start, held = self._span(bar, at, count)

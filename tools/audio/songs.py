@@ -101,9 +101,9 @@ def school():
 
 
 SONGS = {
-    "ArcadeTheme": arcade,
-    "MuseumTheme": museum,
-    "InternetTheme": internet,
-    "NatureTheme": nature,
-    "SchoolTheme": school,
+    "world_1": arcade,
+    "world_2": museum,
+    "world_3": internet,
+    "world_4": nature,
+    "world_5": school,
 }
