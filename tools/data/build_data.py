@@ -6,7 +6,7 @@ import json
 from pathlib import Path
 
 import economy
-import worlds
+import machines
 from layout import GROUPS, complete
 from sheets import ASSETS, LANGUAGES, TEXT_COLUMNS, TEXT_TABLES, read, text_sheet, write_if_changed
 
@@ -26,7 +26,7 @@ def localization():
 
 def datamodel():
     """A list is worked out by a function or written row by row in assets/data/rows; otherwise it is empty."""
-    makers = worlds.LISTS | economy.LISTS | {"Languages": languages, "Localization": localization}
+    makers = machines.LISTS | economy.LISTS | {"Languages": languages, "Localization": localization}
     lists = {name: make() for name, make in makers.items()}
     lists |= {sheet.stem: read(sheet) for sheet in (ASSETS / "data" / "rows").glob("*.csv")}
     model = {group: {name: [complete(name, fields, row) for row in lists.pop(name, [])]

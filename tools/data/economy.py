@@ -2,8 +2,8 @@
 
 from fnmatch import fnmatchcase
 
+from machines import machine_id, toys, unlock_reward_id
 from sheets import data_sheet
-from worlds import machine_id, toys, unlock_reward_id
 
 PRODUCT_PREFIX = "com.brasswick.tumbletta."
 HAT_DOWNLOAD_LINK = "https://tumbletta.example/play"

@@ -7,7 +7,6 @@ CHECKLIST_TOYS = 8
 GEMS_ONLY = 9999
 TOASTS_AT_TOYS_MISSING = (25, 10, 5, 0)
 HATCHING_SPREAD = 0.1  # A run draws each hatching time within this fraction of the sheet's.
-FREE_COINS_EVERY = seconds("24:00:00")
 # Until a world's puzzles are complete the game spawns its second-highest tier, whatever the toys owned.
 CONTENT_TIERS = {"withPuzzles": 0, "afterPuzzles": 1}
 MACHINE_ITEMS = {"COIN": "COIN_01", "GEM": "GEM_01", "PINATA": "PINATA_01"}
@@ -40,11 +39,11 @@ def egg_id(world, rarity):
 def machines():
     for world, row in WORLDS.items():
         art = folder(world)
-        prices = {name: value for name, value in row.items() if name != "hatchingHeadStart"}
-        yield dict(prices, id=machine_id(world), contentDataId=content_id(world), resetCurrency="COIN",
+        fields = {name: value for name, value in row.items() if name != "hatchingHeadStart"}
+        yield dict(fields, id=machine_id(world), contentDataId=content_id(world), resetCurrency="COIN",
                    resetCurrencyPrefab="Icons/coin", clawMachineAssetPath=f"{art}/ClawMachine",
                    backgroundAssetPath=f"{art}/Background", slotAssetPath=f"{art}/Slot",
-                   machineName=f"{machine_id(world)}_name", backgroundMusic=f"world_{world}",
+                   machineName=f"{machine_id(world)}_name",
                    rewardIdOnUnlock=unlock_reward_id(world), worldBackgroundPrefab=f"{art}/WorldBackground",
                    WorldContainerPrefab=f"{art}/Island", mainSceneStickerIconPrefab=f"{art}/sticker")
 
@@ -126,10 +125,9 @@ def toys():
     for world in sorted(WORLDS):
         for index, rarity in enumerate(regular + ["EPIC"] * CHECKLIST_TOYS):
             number = world * 1000 + index
-            picture, coins = f"Toys/toy_{number}", int(RARITIES[rarity]["freeCoins"])
+            picture = f"Toys/toy_{number}"
             yield dict(id=f"TOY_{number}", machineId=machine_id(world), asset=picture, minigameAsset=picture,
-                       name=f"TOY_{number}_name", description=f"TOY_{number}_description", freeCoins=coins,
-                       timeToGetFreeCoins=FREE_COINS_EVERY if coins else 0, rarity=rarity,
+                       name=f"TOY_{number}_name", description=f"TOY_{number}_description", rarity=rarity,
                        checklist=index >= REGULAR_TOYS, sortOrder=number, rewardOnDuplicateId="REWARD_DUPLICATE_PRIZE")
 
 
