@@ -13,7 +13,7 @@ ENGLISH_ONLY_ROW = "popup_settings_social_privacy_policy_uptext"
 ENGLISH_ONLY_PLACEHOLDERS = {"unlock_with_gems_discount_2": {"<XX>", "<YY>"}}
 # English makes these plural with an "s" after the placeholder, which Russian cannot.
 RUSSIAN_PLURAL_ROWS = {f"popup_daily_task_description_{task}" for task in ("open_eggs", "speedup_egg", "grab_egg")}
-# An emoticon, and a catchphrase that is quoted in English.
+# An emoticon, and nothing but punctuation.
 UNTRANSLATED_ROWS = {"TOY_3067_description", "TOY_3103_description"}
 SCRIPTS = {"Russian": "[а-яА-Я]", "ChineseSimplified": "[一-鿿]", "ChineseTraditional": "[一-鿿]",
            "Japanese": "[ぁ-ヿ一-鿿]", "Korean": "[가-힣]", "Thai": "[ก-๛]"}

@@ -43,7 +43,7 @@ def machines():
         yield dict(fields, id=machine_id(world), contentDataId=content_id(world), resetCurrency="COIN",
                    resetCurrencyPrefab="Icons/coin", clawMachineAssetPath=f"{art}/ClawMachine",
                    backgroundAssetPath=f"{art}/Background", slotAssetPath=f"{art}/Slot",
-                   machineName=f"{machine_id(world)}_name",
+                   machineName=f"{machine_id(world)}_name", backgroundMusic=f"world_{world}",
                    rewardIdOnUnlock=unlock_reward_id(world), worldBackgroundPrefab=f"{art}/WorldBackground",
                    WorldContainerPrefab=f"{art}/Island", mainSceneStickerIconPrefab=f"{art}/sticker")
 
