@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/json.h"
+#include "platform/analytics.h"
 #include "platform/call_recorder.h"
 #include "platform/clipboard.h"
 #include "platform/desktop/curl_http.h"
@@ -11,6 +12,11 @@
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/simulated_clock.h"
+#include "platform/desktop/stand_in_ads.h"
+#include "platform/desktop/stand_in_attribution.h"
+#include "platform/desktop/stand_in_consent.h"
+#include "platform/desktop/stand_in_notifications.h"
+#include "platform/desktop/stand_in_purchases.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/dialogs.h"
 #include "platform/links.h"
@@ -56,6 +62,13 @@ void AddServices(Device& device, const DesktopOptions& options) {
     device.Add<LinkOpener>();
     device.Add<ClipboardService>();
     device.Add<NativeBridge, DesktopBridge>();
+
+    device.Add<AdNetwork, StandInAds>();
+    device.Add<ConsentService, StandInConsent>();
+    device.Add<PurchaseService, StandInPurchases>();
+    device.Add<AttributionService, StandInAttribution>();
+    device.Add<AnalyticsService>();
+    device.Add<NotificationService, StandInNotifications>();
 }
 
 }  // namespace

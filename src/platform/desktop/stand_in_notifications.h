@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "platform/call_recorder.h"
+#include "platform/notifications.h"
+
+namespace platform {
+
+// Keeps what a phone would show.
+class StandInNotifications : public NotificationService {
+public:
+    void RegisterChannel(const NotificationChannel& channel) override {
+        Calls().Record("notifications channel " + channel.id);
+    }
+    void Schedule(const LocalNotification& notification) override {
+        pending.push_back(notification);
+        Calls().Record(CallKind::Notification,
+                       fmt::format("{} in {:.0f} s: {} | {}", notification.channelId, notification.delaySeconds,
+                                   notification.title, notification.message));
+    }
+    void CancelAll() override {
+        pending.clear();
+        Calls().Record("notifications cancel all");
+    }
+
+    void RequestPermission() override {
+        permission = NotificationPermission::Pending;
+        Calls().Record("notifications request permission");
+    }
+    NotificationPermission Permission() const override { return permission; }
+    void Poll() override {
+        if (permission == NotificationPermission::Pending) permission = answer;
+    }
+
+    std::vector<LocalNotification> pending;
+    NotificationPermission answer = NotificationPermission::Allowed;  // What the user says when asked.
+
+private:
+    NotificationPermission permission = NotificationPermission::NotRequested;
+};
+
+}  // namespace platform

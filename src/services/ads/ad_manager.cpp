@@ -1,0 +1,135 @@
+#include "services/ads/ad_manager.h"
+
+#include "foundation/player/player_manager.h"
+#include "platform/ads.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "services/audio/audio_manager.h"
+#include "ui/util/util.h"
+
+using platform::Ads;
+using platform::Prefs;
+
+namespace {
+
+constexpr char kInAdKey[] = "IsInAd";
+constexpr char kCreditedGemsKey[] = "totalGemsRewarded";
+// The reward may be reported a little after the video has closed.
+constexpr double kRewardGraceSeconds = 1;
+
+void LogAdError(const platform::AdError& error) {
+    engine::log::Info("{0} {1} {0}", error.code, error.description);
+}
+
+auto Logs(const char* line) {
+    return [line] { engine::log::Info("{}", line); };
+}
+
+}  // namespace
+
+void AdManager::OnEnable() {
+    bindings = std::make_unique<engine::Object>();
+    const engine::Object& owner = *bindings;
+    platform::AdNetwork& ads = Ads();
+    ads.onVideoOpened.Subscribe(owner, [this] { RewardedVideoAdOpenedEvent(); });
+    ads.onVideoClosed.Subscribe(owner, [this] { RewardedVideoAdClosedEvent(); });
+    ads.onVideoRewarded.Subscribe(owner, [this] { rewardUser = true; });
+    ads.onVideoShowFailed.Subscribe(owner, [this](const platform::AdError&) { FinishVideo(false); });
+    ads.onVideoAvailable.Subscribe(owner, [this] { VideoAvailabilityChangedEvent(); });
+    ads.onInterstitialReady.Subscribe(owner, [this] { InterstitialAdReadyEvent(); });
+    ads.onInterstitialLoadFailed.Subscribe(owner, LogAdError);
+    ads.onInterstitialShown.Subscribe(owner, Logs("Succeded"));
+    ads.onInterstitialShowFailed.Subscribe(owner, LogAdError);
+    ads.onInterstitialClicked.Subscribe(owner, Logs("AdClicked"));
+    ads.onInterstitialOpened.Subscribe(owner, Logs("AdOpened"));
+    ads.onInterstitialClosed.Subscribe(owner, Logs("AdClosed"));
+    ads.onOfferWallCredited.Subscribe(owner, [this](int gems) { OfferWallCreditedEvent(gems); });
+    ads.ValidateIntegration();
+}
+
+void AdManager::OnDisable() {
+    bindings.reset();
+}
+
+// Every player is treated as a child who has not consented.
+void AdManager::OnStart() {
+    Ads().SetMetadata("is_child_directed", "true");
+    Ads().SetConsent(false);
+    for (const char* name : {"do_not_sell", "child_directed_treatment", "under_age_of_consent", "child_protection"})
+        Ads().SetMetadata(name, "true");
+    Ads().Initialise(platform::Settings().Get("ads.appKey"),
+                     {platform::AdUnit::RewardedVideo, platform::AdUnit::Interstitial});
+    Ads().UseClientSideRewards(true);
+    Prefs().SetInt(kInAdKey, 0);
+}
+
+void AdManager::OnAppPause(bool paused) {
+    Ads().SetPaused(paused);
+}
+
+void AdManager::RewardWithAd(std::function<void(bool)> onResult) {
+    if (!rewardedVideoAvailability) return;
+    // A video that has just closed is settled first, or its reward would go to the new caller.
+    if (closing.IsRunning()) {
+        closing.Stop();
+        FinishVideo(rewardUser);
+    }
+    AudioManager::Instance()->MuteAll();
+    callback = std::move(onResult);
+    Ads().ShowRewardedVideo();
+}
+
+void AdManager::ShowInterstitial() {
+    Ads().LoadInterstitial();
+}
+
+bool AdManager::interstitialReady() const {
+    return Ads().IsInterstitialReady();
+}
+
+void AdManager::ShowOfferWall() {
+    Ads().ShowOfferWall();
+}
+
+void AdManager::GiveGemsReward() {
+    totalGemsRewarded = Prefs().GetInt(kCreditedGemsKey);
+    if (totalGemsRewarded <= 0) return;
+    PlayerManager::Instance()->GiveGems(totalGemsRewarded, true, true, true);
+    Prefs().SetInt(kCreditedGemsKey, 0);
+}
+
+void AdManager::RewardedVideoAdOpenedEvent() {
+    isShowingAd = true;
+    rewardUser = false;
+    Prefs().SetInt(kInAdKey, 1);
+}
+
+void AdManager::RewardedVideoAdClosedEvent() {
+    closing = After(kRewardGraceSeconds, [this] {
+        closing = {};
+        FinishVideo(rewardUser);
+    });
+}
+
+void AdManager::VideoAvailabilityChangedEvent() {
+    engine::log::Info("Ad availability change, was: {}, now is True", rewardedVideoAvailability ? "True" : "False");
+    rewardedVideoAvailability = true;
+}
+
+void AdManager::InterstitialAdReadyEvent() {
+    onInterstitialLoaded.Raise();
+    Ads().ShowInterstitial();
+}
+
+void AdManager::OfferWallCreditedEvent(int gems) {
+    Prefs().SetInt(kCreditedGemsKey, Prefs().GetInt(kCreditedGemsKey) + gems);
+    Util::OfferWallSuccess();
+}
+
+void AdManager::FinishVideo(bool rewarded) {
+    if (const auto answer = std::exchange(callback, {})) engine::Guarded(*this, [&] { answer(rewarded); });
+    isShowingAd = false;
+    Prefs().SetInt(kInAdKey, 0);
+    AudioManager::Instance()->UnmuteAll();
+    Util::UnBlockUI();
+}

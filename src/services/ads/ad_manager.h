@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/prelude.h"
+#include "foundation/singleton.h"
+
+// Rewarded videos, interstitials and the offer wall.
+class AdManager : public Singleton<AdManager> {
+public:
+    // Shows a video and answers once, a second after it closes, whether it earned its reward; a video that fails to
+    // show answers false at once. While IsReady() is false nothing happens and there is no answer. A second request
+    // takes the place of the first.
+    void RewardWithAd(std::function<void(bool)> onResult);
+    bool IsReady() const { return rewardedVideoAvailability; }
+
+    // Loads an interstitial and shows it when it is ready.
+    static void ShowInterstitial();
+    bool interstitialReady() const;
+
+    // Gems earned on the wall wait for GiveGemsReward, which the popup that announces them runs.
+    static void ShowOfferWall();
+    void GiveGemsReward();
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnAppPause(bool paused) override;
+
+    bool isShowingAd = false;
+    // Never returns to false. The game also reads it as "online".
+    bool rewardedVideoAvailability = false;
+    int totalGemsRewarded = 0;
+    Event<> onInterstitialLoaded;
+
+private:
+    void RewardedVideoAdOpenedEvent();
+    void RewardedVideoAdClosedEvent();
+    void VideoAvailabilityChangedEvent();
+    void InterstitialAdReadyEvent();
+    void OfferWallCreditedEvent(int gems);
+    void FinishVideo(bool rewarded);
+
+    std::function<void(bool)> callback;
+    bool rewardUser = false;
+    RoutineHandle closing;
+    std::unique_ptr<engine::Object> bindings;  // Owns the subscriptions to the advertising service.
+};
