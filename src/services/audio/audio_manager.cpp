@@ -91,7 +91,7 @@ SfxChannel AudioManager::PlayOn(const Channels& channels, Ref<AudioSource>& last
 void AudioManager::StartTheParty() {
     if (isMusicWaitingToPlay) return;
     const std::string& machineId = PlayerManager::Instance()->GetCurrentMachineToDisplay();
-    for (const auto& machine : DAO::Data().MACHINES) {
+    for (const auto& machine : DAO::Data().Areas.Machine) {
         if (machine.id == machineId) return PlayMusic(machine.backgroundMusic);
     }
     engine::log::Warning("No music: there is no machine \"{}\".", machineId);
