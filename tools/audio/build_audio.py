@@ -23,6 +23,8 @@ INAUDIBLE = gain(-58)
 
 
 def finish_loop(sound):
+    # The encoder is least exact in an attack, so the seam lies a little ahead of the first beat.
+    sound = np.roll(sound, round(0.012 * RATE), axis=0)
     return sound * gain(LOOP_LEVEL) / np.sqrt(np.mean(sound ** 2))
 
 
