@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ordered_map.h"
+#include "engine/scene/component.h"
+#include "platform/http.h"
+
+namespace Brasswick::Http {
+
+// The framework's web client. The callback gets the finished request whatever became of it; without a callback nothing
+// is sent. Nothing is retried and nothing times out.
+class HttpRequestCore : public engine::Component {
+public:
+    using Callback = platform::HttpCall::Callback;
+    using Parameters = engine::OrderedMap<std::string, std::string>;
+    using Sections = std::vector<platform::HttpForm::Section>;
+
+    static engine::Ref<HttpRequestCore> Instance();
+
+    // "?name=value&...". Names and values are percent-encoded here, so callers pass them as they are.
+    static std::string ProcessParameters(const Parameters& parameters);
+
+    void HTTPGET(const std::string& url, Callback callback);
+    void HTTPGET(const std::string& url, const Parameters& parameters, Callback callback);
+    void HTTPPOST(const std::string& url, platform::HttpForm form, Callback callback);
+    void HTTPPOST(const std::string& url, Sections sections, Callback callback);
+    void HTTPPATCH(const std::string& url, platform::HttpForm form, Callback callback);
+    void HTTPPATCH(const std::string& url, Sections sections, Callback callback);
+
+private:
+    void Send(platform::HttpRequest request, Callback callback);
+};
+
+}  // namespace Brasswick::Http
