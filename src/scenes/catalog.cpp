@@ -1,1 +1,11 @@
+#include "scenes/catalog.h"
 
+#include "engine/scene/scenes.h"
+#include "scenes/main/main_scene.h"
+
+void RegisterCatalog() {
+    // In the order of their build indexes.
+    engine::scenes::Register("MainScene", BuildMainScene);
+
+    // Templates and configuration records, feature by feature.
+}

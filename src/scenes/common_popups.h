@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// The popups that the machine and the world select both have.
+void BuildCommonPopups(Node& popups);

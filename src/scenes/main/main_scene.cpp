@@ -1,0 +1,39 @@
+#include "scenes/main/main_scene.h"
+
+#include "engine/render/screen.h"
+#include "scenes/common_popups.h"
+#include "scenes/main/main_screen.h"
+#include "scenes/theme/theme.h"
+
+namespace {
+
+using theme::At;
+
+MainScreen BuildPlaces(Node& scene) {
+    // The floor stays where it is on a tall screen; the glass grows upwards.
+    scene.AddChild("Camera").Add<engine::Camera>(0);
+    Node& background = theme::Screen(scene, "Background", theme::order::kBackground);
+    theme::Picture(background, "Wall", "Ui/wall", At::Fill()).mode = Image::Mode::Cover;
+
+    Node& canvas = theme::Screen(scene, "Canvas", theme::order::kScreen);
+    Node& glass = theme::Group(canvas, "Glass", At::Fill({36, 160, 36, 300}));
+    return {.scene = scene,
+            .canvas = canvas,
+            .hud = theme::Group(canvas, "Hud", At::Top(39, {540, 78})),
+            .leftCorner = theme::Group(canvas, "LeftCorner", At::Top(120, {60, 60}, -204)),
+            .rightCorner = theme::Group(canvas, "RightCorner", At::Top(120, {60, 60}, 204)),
+            .glass = glass,
+            .leftRail = theme::Column(glass, "LeftRail", {{2, -190}, {56, 300}, anchor::kTopLeft}, 8),
+            .rightRail = theme::Column(glass, "RightRail", {{-2, -190}, {56, 300}, anchor::kTopRight}, 8),
+            .refill = theme::Group(canvas, "Refill", At::Bottom(230, {160, 68}, -156)),
+            .slots = theme::Group(canvas, "Slots", At::Bottom(85, {540, 150})),
+            .popups = theme::PopupContainer(scene),
+            .overPopups = theme::Screen(scene, "OverPopups", theme::order::kOverPopups)};
+}
+
+}  // namespace
+
+void BuildMainScene(Node& scene) {
+    const MainScreen screen = BuildPlaces(scene);
+    BuildCommonPopups(screen.popups);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+class PopupBaseController;
+
+// Switches a popup's view on and off: the overlay fades and the panel springs.
+class PopupAnimationsBehaviour : public Component {
+public:
+    void Show();  // Also calls off a hide that is still running.
+    void Hide(PopupBaseController& popup);
+    void DeactivatePopup(PopupBaseController& popup);
+
+    void OnCreate() override { originalAlpha = overlay->alpha; }
+
+    Ref<CanvasGroup> overlay;
+    Ref<Node> panel;
+    Ref<CanvasGroup> touches;  // Muted while hiding, so that a quick second tap presses nothing twice.
+
+private:
+    void StopTweens();
+
+    float originalAlpha = 1;
+    Tween fade_;
+    Tween spring_;
+};

@@ -1,0 +1,139 @@
+#include "drive/commands.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/input/pointers.h"
+#include "engine/render/renderer.h"
+#include "engine/widgets/input_field.h"
+#include "platform/call_recorder.h"
+#include "platform/desktop/desktop_files.h"
+#include "platform/preferences.h"
+
+namespace drive {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// What follows the command's name.
+struct Call {
+    Harness& game;
+    std::string text;
+    Json answer = Json::object();
+
+    template <std::size_t Count>
+    std::optional<std::array<double, Count>> TryNumbers() const {
+        std::istringstream words(text);
+        std::array<double, Count> numbers{};
+        for (double& number : numbers) words >> number;
+        if (std::string extra; !words || words >> extra) return std::nullopt;
+        return numbers;
+    }
+
+    double Seconds() const {
+        constexpr double kCentury = 100 * 365.25 * 24 * 3600;
+        const auto number = TryNumbers<1>();
+        if (!number || (*number)[0] < 0 || (*number)[0] > kCentury) throw std::invalid_argument("expected SECONDS");
+        return (*number)[0];
+    }
+
+    Vec2 Point() const {
+        const auto numbers = TryNumbers<2>();
+        if (!numbers) throw std::invalid_argument("expected X Y");
+        return {(*numbers)[0], (*numbers)[1]};
+    }
+};
+
+std::pair<std::string, std::string> SplitFirstWord(const std::string& line) {
+    std::istringstream words(line);
+    std::string first, rest;
+    std::getline(words >> first >> std::ws, rest, '\r');
+    return {first, rest};
+}
+
+void Tap(Call& call) {
+    if (call.TryNumbers<2>()) return call.game.Tap(call.Point());
+    const auto control = Harness::FindControl(call.text);
+    if (!control) throw std::invalid_argument("no control \"" + call.text + "\" can be reached");
+    call.game.Tap(control->rect.Centre());
+}
+
+void Key(Call& call) {
+    if (call.text != "back") throw std::invalid_argument("unknown key \"" + call.text + "\"");
+    call.game.Back();
+}
+
+void Type(Call& call) {
+    if (!engine::pointers::Selected().As<InputField>()) throw std::invalid_argument("no field has the focus");
+    call.game.Type(call.text);
+}
+
+void Ui(Call& call) {
+    call.answer = {{"scene", ActiveScene()}, {"popups", OpenPopups()}, {"controls", Json::array()}, {"texts", Json::array()}};
+    for (const Control& control : Controls()) {
+        const glm::ivec2 corner = glm::round(control.rect.min), size = glm::round(control.rect.Size());
+        call.answer["controls"].push_back(
+            {{"path", control.path}, {"rect", {corner.x, corner.y, size.x, size.y}}, {"enabled", control.enabled}});
+    }
+    for (const ShownText& text : Texts()) {
+        call.answer["texts"].push_back({{"path", text.path}, {"text", text.text}, {"overflow", text.overflow}});
+    }
+}
+
+void Device(Call& call) {
+    using platform::CallKind;
+    call.answer["notifications"] = platform::Calls().Take(CallKind::Notification);
+    call.answer["links"] = platform::Calls().Take(CallKind::Link);
+    call.answer["toasts"] = platform::Calls().Take(CallKind::Toast);
+    call.answer["calls"] = platform::Calls().Take(CallKind::Other);
+}
+
+void Set(Call& call) {
+    const auto [name, value] = SplitFirstWord(call.text);
+    if (const auto megabytes = Call{call.game, value}.TryNumbers<1>(); megabytes && name == "freeSpace") {
+        platform::Get<platform::DesktopFiles>().pretendFreeMegabytes = std::llround((*megabytes)[0]);
+        return;
+    }
+    throw std::invalid_argument("cannot set \"" + call.text + "\"");
+}
+
+void Stats(Call& call) {
+    call.answer["nodes"] = RunLocal<engine::Lifecycle>().nodeCount;
+    call.answer["routines"] = engine::RoutineCount();
+    call.answer["tweens"] = tween::Count();
+    call.answer["textureBytes"] = engine::TextureBytes();
+}
+
+const std::map<std::string, void (*)(Call&)> kCommands{
+    {"step", [](Call& call) { call.game.Step(call.Seconds()); }},
+    {"tap", Tap},
+    {"down", [](Call& call) { call.game.Down(call.Point()); }},
+    {"move", [](Call& call) { call.game.Move(call.Point()); }},
+    {"up", [](Call& call) { call.game.Up(); }},
+    {"key", Key},
+    {"type", Type},
+    {"pause", [](Call& call) { call.game.Pause(); }},
+    {"resume", [](Call& call) { call.game.Resume(); }},
+    {"quit", [](Call& call) { call.game.Quit(); }},
+    {"skip", [](Call& call) { call.game.Skip(call.Seconds()); }},
+    {"ui", Ui},
+    {"prefs", [](Call& call) { call.answer["value"] = Json::parse(platform::Prefs().ToJsonText()); }},
+    {"device", Device},
+    {"set", Set},
+    {"shot", [](Call& call) { Harness::Shot(call.text); }},
+    {"stats", Stats},
+};
+
+}  // namespace
+
+Json RunCommand(Harness& game, const std::string& line) {
+    const auto [name, rest] = SplitFirstWord(line);
+    const auto command = kCommands.find(name);
+    if (command == kCommands.end()) throw std::invalid_argument("unknown command \"" + name + "\"");
+    Call call{game, rest};
+    command->second(call);
+    return std::move(call.answer);
+}
+
+}  // namespace drive
