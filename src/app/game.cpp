@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/scene/resources.h"
+#include "foundation/boot/managers.h"
 #include "platform/preferences.h"
 #include "scenes/catalog.h"
 #include "ui/popups/popup_manager.h"
@@ -9,6 +10,7 @@ namespace {
 
 // Managers sit on persistent nodes and are made once a run, so they outlive a reload of the first scene.
 void CreatePersistentObjects() {
+    CreateManagers();
     PopupManager::Instance();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "engine/audio/output.h"
 #include "engine/render/window.h"
 #include "platform/clipboard.h"
 
@@ -14,17 +15,21 @@ using Seconds = std::chrono::duration<double>;
 
 int Play(const CommandLine& options) {
     const glm::ivec2 size = options.Size();
-    Game game({.dataDir = options.dataDir, .settingsFiles = SettingsFiles(options.settingsFile), .language = options.language},
+    Game game({.dataDir = options.dataDir,
+               .settingsFiles = SettingsFiles(options.settingsFile),
+               .language = options.language},
               options.seed.value_or(std::random_device()()));
     engine::Window window("Tumbletta", size.x, size.y);
-    window.SetIcon("Brand/icon");
+    window.SetIcon("Title/app_icon");
     platform::Clipboard().write = engine::Window::SetClipboard;
+    engine::audio::Output sound;
     game.Start();
 
     engine::Runtime& runtime = game.GetRuntime();
     const engine::Application& application = engine::TheApplication();
     for (auto last = Clock::now(); !application.quitRequested;) {
         window.PollEvents(runtime);
+        sound.SetPaused(runtime.IsPaused());
         const auto now = Clock::now();
         const double elapsed = Seconds(now - std::exchange(last, now)).count();
         if (runtime.IsPaused()) {
@@ -32,6 +37,7 @@ int Play(const CommandLine& options) {
             continue;
         }
         game.Frame(elapsed);
+        sound.Update();
         window.Draw();
         std::this_thread::sleep_until(now + Seconds(1.0 / application.targetFrameRate));
     }

@@ -4,9 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/audio/play_record.h"
 #include "engine/input/pointers.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/input_field.h"
+#include "foundation/data/dao.h"
+#include "foundation/player/player_manager.h"
 #include "platform/call_recorder.h"
 #include "platform/desktop/desktop_files.h"
 #include "platform/preferences.h"
@@ -70,7 +73,8 @@ void Type(Call& call) {
 }
 
 void Ui(Call& call) {
-    call.answer = {{"scene", ActiveScene()}, {"popups", OpenPopups()}, {"controls", Json::array()}, {"texts", Json::array()}};
+    call.answer = {
+        {"scene", ActiveScene()}, {"popups", OpenPopups()}, {"controls", Json::array()}, {"texts", Json::array()}};
     for (const Control& control : Controls()) {
         const glm::ivec2 corner = glm::round(control.rect.min), size = glm::round(control.rect.Size());
         call.answer["controls"].push_back(
@@ -83,6 +87,8 @@ void Ui(Call& call) {
 
 void Device(Call& call) {
     using platform::CallKind;
+    call.answer["sounds"] = engine::audio::Played().sounds.Take();
+    call.answer["music"] = engine::audio::Played().music.Take();
     call.answer["notifications"] = platform::Calls().Take(CallKind::Notification);
     call.answer["links"] = platform::Calls().Take(CallKind::Link);
     call.answer["toasts"] = platform::Calls().Take(CallKind::Toast);
@@ -118,6 +124,8 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"quit", [](Call& call) { call.game.Quit(); }},
     {"skip", [](Call& call) { call.game.Skip(call.Seconds()); }},
     {"ui", Ui},
+    {"player", [](Call& call) { call.answer["value"] = Json::parse(PlayerManager::Instance()->GetPlayer().ToJson()); }},
+    {"data", [](Call& call) { call.answer["value"] = Json::parse(DAO::Data().ToJson()); }},
     {"prefs", [](Call& call) { call.answer["value"] = Json::parse(platform::Prefs().ToJsonText()); }},
     {"device", Device},
     {"set", Set},

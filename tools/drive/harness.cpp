@@ -21,7 +21,8 @@ constexpr double kLeastPatience = 0.001;
 
 platform::DesktopOptions DeviceOptions(const Harness::Options& options) {
     const auto start = engine::DateTime::Parse(options.now);
-    if (!start) throw std::invalid_argument("--now: " + options.now + " is not a time such as 2027-03-01T10:00:00-06:00");
+    if (!start)
+        throw std::invalid_argument("--now: " + options.now + " is not a time such as 2027-03-01T10:00:00-06:00");
     return {options.dataDir, SettingsFiles(options.settingsFile), options.language, start, options.durableWrites};
 }
 

@@ -22,7 +22,8 @@ std::vector<Control> Controls() {
     for (const auto& [target, placement] : targets) {
         const Rect rect = placement.toScreen.Bounds(placement.rect.Grown(target->padding));
         if (!target->IsControl() || engine::pointers::HitTest(rect.Centre(), targets).Get() != target) continue;
-        controls.push_back({target->GetNode().Path(), engine::screen::ToSurface().Bounds(rect), target->IsInteractable()});
+        controls.push_back(
+            {target->GetNode().Path(), engine::screen::ToSurface().Bounds(rect), target->IsInteractable()});
     }
     return controls;
 }
@@ -31,7 +32,8 @@ std::vector<ShownText> Texts() {
     std::vector<ShownText> texts;
     for (const auto& [label, placement] : engine::InDrawOrder<Label>()) {
         const Rect rect = placement.toScreen.Bounds(placement.rect);
-        if (label->Text().empty() || placement.alpha * label->color.a <= 0 || rect.Overlap(placement.clip).IsEmpty()) continue;
+        if (label->Text().empty() || placement.alpha * label->color.a <= 0 || rect.Overlap(placement.clip).IsEmpty())
+            continue;
         texts.push_back({label->GetNode().Path(), label->ShownText(), engine::screen::ToSurface().Bounds(rect),
                          label->Overflows(), label->MissesGlyphs()});
     }

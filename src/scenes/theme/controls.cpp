@@ -15,7 +15,8 @@ At OrSized(At at, Vec2 size) {
 }
 
 std::string NameOf(Hue hue) {
-    static constexpr const char* kNames[]{"pink", "red", "orange", "gold", "green", "mint", "blue", "violet", "grey", "cream"};
+    static constexpr const char* kNames[]{"pink", "red",  "orange", "gold", "green",
+                                          "mint", "blue", "violet", "grey", "cream"};
     return kNames[static_cast<int>(hue)];
 }
 
@@ -82,7 +83,8 @@ ButtonParts PillButton(Node& parent, std::string name, const Words& words, const
     const float fontSize = std::clamp(size.y * 0.41f, 18.0f, 30.0f);
     const Font font = hue == Hue::Cream ? Font::Body : Font::Outlined;
     if (!icon) {
-        parts.label = Text(parts.face, "Label", words, At::Fill({kSideMargin, 4, kSideMargin, 4 + kDepth}), font, fontSize);
+        parts.label =
+            Text(parts.face, "Label", words, At::Fill({kSideMargin, 4, kSideMargin, 4 + kDepth}), font, fontSize);
         return parts;
     }
     const float side = std::min(size.y - 22, 44.0f);
@@ -100,11 +102,13 @@ ButtonParts PriceButton(Node& parent, std::string name, Sprite currency, const A
 }
 
 ButtonParts IconButton(Node& parent, std::string name, Sprite icon, const At& at, Hue hue) {
-    return WithCentredIcon(BareButton(parent, std::move(name), OrSized(at, kIconButtonSize), ButtonSprite(hue)), std::move(icon), 0.68f);
+    return WithCentredIcon(BareButton(parent, std::move(name), OrSized(at, kIconButtonSize), ButtonSprite(hue)),
+                           std::move(icon), 0.68f);
 }
 
 ButtonParts RoundButton(Node& parent, std::string name, Sprite icon, const At& at, Hue hue) {
-    return WithCentredIcon(BareButton(parent, std::move(name), OrSized(at, kIconButtonSize), "Ui/round_" + NameOf(hue)), std::move(icon), 0.56f);
+    return WithCentredIcon(BareButton(parent, std::move(name), OrSized(at, kIconButtonSize), "Ui/round_" + NameOf(hue)),
+                           std::move(icon), 0.56f);
 }
 
 Toggle& Switch(Node& parent, std::string name, const At& at) {

@@ -29,10 +29,12 @@ struct ButtonParts {
     ButtonParts Opens(std::string popupName) const;
 };
 
-// A button with nothing on its face yet, or with just a picture. One smaller than a fingertip is touched beyond its edge.
+// A button with nothing on its face yet, or with just a picture. One smaller than a fingertip is touched beyond its
+// edge.
 ButtonParts BareButton(Node& parent, std::string name, const At& at, Sprite background = {});
 // The usual button; kButtonSize unless `at` has a size. The icon, if any, stands before the words.
-ButtonParts PillButton(Node& parent, std::string name, const Words& words, const At& at, Hue hue = Hue::Green, Sprite icon = {});
+ButtonParts PillButton(Node& parent, std::string name, const Words& words, const At& at, Hue hue = Hue::Green,
+                       Sprite icon = {});
 // Its label is the price, beside the currency's icon.
 ButtonParts PriceButton(Node& parent, std::string name, Sprite currency, const At& at, Hue hue = Hue::Green);
 // Square and round, with only an icon; 56 across unless `at` has a size.

@@ -57,7 +57,8 @@ Animator& Pulse(Node& node, float amount, float seconds) {
 }
 
 Animator& Bob(Node& node, float height, float seconds) {
-    return Loop(node, seconds, [&node, height, rest = node.Position().y](float t) { node.SetY(rest + height * Wave(t)); });
+    return Loop(node, seconds,
+                [&node, height, rest = node.Position().y](float t) { node.SetY(rest + height * Wave(t)); });
 }
 
 }  // namespace theme

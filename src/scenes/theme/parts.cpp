@@ -48,7 +48,8 @@ Label& Text(Node& parent, std::string name, const Words& words, const At& at, Fo
     const FontLook look = LookOf(font);
     if (size == 0) size = look.size;
     Node& node = Group(parent, std::move(name), at);
-    Label& label = node.Add<Label>(words.plain, engine::TextStyle{.size = size, .outline = size * look.outlineShare}, look.color);
+    Label& label =
+        node.Add<Label>(words.plain, engine::TextStyle{.size = size, .outline = size * look.outlineShare}, look.color);
     if (!words.key.empty()) node.Add<LocalizeMe>(words.key);
     return label;
 }
@@ -125,7 +126,9 @@ Image& ProgressBar(Node& parent, std::string name, const At& at, Sprite fill) {
 }
 
 Node& Row(Node& parent, std::string name, const At& at, float spacing, Vec2 align) {
-    return Group(parent, std::move(name), at).Add<Stack>(Stack::Axis::Row, Stack::Settings{.spacing = spacing, .align = align}).GetNode();
+    return Group(parent, std::move(name), at)
+        .Add<Stack>(Stack::Axis::Row, Stack::Settings{.spacing = spacing, .align = align})
+        .GetNode();
 }
 
 Node& Column(Node& parent, std::string name, const At& at, float spacing, Vec2 align) {
@@ -135,13 +138,16 @@ Node& Column(Node& parent, std::string name, const At& at, float spacing, Vec2 a
 }
 
 Node& Grid(Node& parent, std::string name, const At& at, int columns, Vec2 cell, Vec2 spacing) {
-    return Group(parent, std::move(name), at).Add<engine::Grid>(engine::Grid::Settings{columns, cell, spacing}).GetNode();
+    return Group(parent, std::move(name), at)
+        .Add<engine::Grid>(engine::Grid::Settings{columns, cell, spacing})
+        .GetNode();
 }
 
 ScrollView& ScrollList(Node& parent, std::string name, const At& at, float spacing) {
     ScrollView& view = Scroll(parent, std::move(name), at);
-    view.content->Add<Stack>(Stack::Axis::Column,
-                             Stack::Settings{.spacing = spacing, .padding = Margins::All(kScrollPadding), .fit = true, .stretch = true});
+    view.content->Add<Stack>(
+        Stack::Axis::Column,
+        Stack::Settings{.spacing = spacing, .padding = Margins::All(kScrollPadding), .fit = true, .stretch = true});
     return view;
 }
 

@@ -28,7 +28,8 @@ Node& DressPopup(PopupBaseController& popup, const PopupLook& look) {
     popup.queueable = look.queueable;
     if (look.close != PopupLook::Close::None) {
         const bool toggles = look.close == PopupLook::Close::Toggles;
-        CloseOf(panel).onClick.Subscribe(popup, toggles ? &PopupBaseController::ToggleVisibility : &PopupBaseController::HidePopup);
+        CloseOf(panel).onClick.Subscribe(
+            popup, toggles ? &PopupBaseController::ToggleVisibility : &PopupBaseController::HidePopup);
     }
     return panel;
 }

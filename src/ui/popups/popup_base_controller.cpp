@@ -11,10 +11,6 @@ struct PopupEvents {
     Event<bool, Ref<Node>> toggling;
 };
 
-void PlaySound(const std::string& name) {
-    if (const auto audio = AudioManager::Instance()) audio->PlaySfx(name, 1, false);
-}
-
 }  // namespace
 
 Event<>& PopupBaseController::OnPopupClose() {

@@ -1,0 +1,100 @@
+#include "support/play_test.h"
+
+#include <fmt/ranges.h>
+
+#include "foundation/boot/initialization_manager.h"
+#include "platform/clock.h"
+
+namespace {
+constexpr double kSettleSeconds = 0.3;
+}
+
+void PlayTest::StartWith(const Profile& profile) {
+    Launch(profile);
+    EnterMachine();
+}
+
+void PlayTest::Launch(const Profile& profile) {
+    profile_ = profile;
+    game.reset();
+    game = std::make_unique<drive::Harness>(options);
+    profile_.Configure();
+    profile_.Install();
+    game->Start();
+}
+
+void PlayTest::EnterMachine() {
+    WaitUntil([] { return InitializationManager::Instance()->IsReady(); });
+    Step(1);
+}
+
+void PlayTest::Relaunch(double secondsAway) {
+    game->Quit();
+    options.now = (platform::Clock().Now() + engine::TimeSpan::FromSeconds(secondsAway)).ToIso();
+    game.reset();
+    game = std::make_unique<drive::Harness>(options);
+    profile_.Configure();
+    game->Start();
+}
+
+void PlayTest::Restart(double secondsAway) {
+    Relaunch(secondsAway);
+    EnterMachine();
+}
+
+void PlayTest::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    if (!game->StepUntil(condition, seconds)) GiveUp("Waited in vain");
+}
+
+void PlayTest::WaitForPopup(const std::string& name, double seconds) {
+    if (!game->StepUntil([&] { return IsOpen(name); }, seconds)) GiveUp(name + " did not open");
+    Step(kSettleSeconds);
+}
+
+void PlayTest::Tap(const std::string& path) {
+    constexpr int kTries = 50;
+    for (int i = 0; i < kTries && !CanTap(path); ++i) Step(kSettleSeconds);
+    TapAtOnce(path);
+    Step(kSettleSeconds);
+}
+
+void PlayTest::TapAtOnce(const std::string& path) {
+    const auto control = drive::Harness::FindControl(path);
+    if (!control) GiveUp(path + " cannot be reached");
+    game->Tap(control->rect.Centre());
+}
+
+void PlayTest::Back() {
+    game->Back();
+    Step(kSettleSeconds);
+}
+
+bool PlayTest::CanTap(const std::string& path) {
+    const auto control = drive::Harness::FindControl(path);
+    return control && control->enabled;
+}
+
+bool PlayTest::IsOpen(const std::string& popup) {
+    return std::ranges::count(OpenPopups(), popup) > 0;
+}
+
+std::vector<std::string> PlayTest::VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const drive::ShownText& shown : drive::Texts()) texts.push_back(shown.text);
+    return texts;
+}
+
+std::string PlayTest::TextAt(const std::string& path) {
+    const auto texts = drive::Texts();
+    const auto found = std::find_if(texts.rbegin(), texts.rend(),
+                                    [&](const auto& shown) { return drive::PathMatches(shown.path, path); });
+    if (found == texts.rend()) GiveUp("No text shows at " + path);
+    return found->text;
+}
+
+void PlayTest::GiveUp(const std::string& what) {
+    std::vector<std::string> paths;
+    for (const drive::Control& control : drive::Controls()) paths.push_back(control.path);
+    throw std::runtime_error(fmt::format("{}\nScene: {}\nPopups: {}\nControls:\n  {}", what, drive::ActiveScene(),
+                                         fmt::join(OpenPopups(), ", "), fmt::join(paths, "\n  ")));
+}

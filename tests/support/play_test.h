@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "drive/harness.h"
+#include "foundation/player/player_manager.h"
+#include "support/error_log.h"
+#include "support/profile.h"
+#include "support/temp_folder.h"
+
+// Plays the whole game through real touches. Any error that the game logs, and the test does not take, fails it.
+// A step that cannot be done throws, which ends the test with the reason and what was on the screen.
+class PlayTest : public testing::Test {
+protected:
+    // Launches, and goes through the start-up screens to the machine.
+    void StartWith(const Profile& profile);
+    // Launches, and runs only the first frame.
+    void Launch(const Profile& profile = {});
+    void EnterMachine();
+    // Quits, lets that much time pass, and launches again with the same data.
+    void Relaunch(double secondsAway = 0);
+    void Restart(double secondsAway = 0);  // Relaunch and EnterMachine.
+
+    void Step(double seconds) { game->Step(seconds); }
+    void WaitUntil(const std::function<bool()>& condition, double seconds = 10);
+    void WaitForPopup(const std::string& name, double seconds = 10);
+    // Waits for a control to come within reach, taps it, and lets popups finish springing.
+    void Tap(const std::string& path);
+    void TapAtOnce(const std::string& path);  // No waiting, before or after.
+    void Back();
+    void Skip(double seconds) { game->Skip(seconds); }
+    static void Shot(const std::string& file) { drive::Harness::Shot(file); }
+
+    static bool CanTap(const std::string& path);
+    static bool IsOpen(const std::string& popup);
+    static std::vector<std::string> OpenPopups() { return drive::OpenPopups(); }
+    static std::vector<std::string> VisibleTexts();
+    static std::string TextAt(const std::string& path);
+    static PlayerData& Player() { return PlayerManager::Instance()->GetPlayer(); }
+
+    ErrorLog errors;
+    TempFolder dataFolder;
+    drive::Harness::Options options{.dataDir = dataFolder.Path(), .durableWrites = false};
+    std::unique_ptr<drive::Harness> game;
+
+private:
+    [[noreturn]] static void GiveUp(const std::string& what);
+
+    Profile profile_;
+};
