@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <utility>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
@@ -22,6 +23,7 @@ struct Output::Device {
     DecodedClips decoded;
     std::list<Voice> voices;
     std::uint64_t newestPlayback = 0;
+    bool paused = false;
 };
 
 Output::Output() : device_(std::make_unique<Device>()) {
@@ -44,7 +46,7 @@ void Output::Update() {
 }
 
 void Output::SetPaused(bool paused) {
-    if (!device_) return;
+    if (!device_ || std::exchange(device_->paused, paused) == paused) return;
     (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_->handle.get());
 }
 

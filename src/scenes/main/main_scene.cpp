@@ -1,6 +1,7 @@
 #include "scenes/main/main_scene.h"
 
 #include "engine/render/screen.h"
+#include "scenes/audio/audio_channels.h"
 #include "scenes/common_popups.h"
 #include "scenes/main/main_screen.h"
 #include "scenes/theme/theme.h"
@@ -35,5 +36,6 @@ MainScreen BuildPlaces(Node& scene) {
 
 void BuildMainScene(Node& scene) {
     const MainScreen screen = BuildPlaces(scene);
+    BuildAudioChannels(scene);
     BuildCommonPopups(screen.popups);
 }

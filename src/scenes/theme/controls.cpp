@@ -1,5 +1,6 @@
 #include "scenes/theme/controls.h"
 
+#include "services/audio/audio_manager.h"
 #include "ui/popups/popup_buttons.h"
 
 namespace theme {
@@ -25,6 +26,7 @@ T& AddButton(Node& parent, std::string name, const At& at) {
     Node& node = Group(parent, std::move(name), at);
     T& button = node.Add<T>();
     button.face = Group(node, "Face");
+    button.onClick.Subscribe(button, [] { PlaySound("ButtonTap"); });
     const float smallestSide = std::min(node.Size().x, node.Size().y);
     if (smallestSide > 0) button.padding = std::max(0.0f, (kFingertip - smallestSide) / 2);
     return button;
