@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/prelude.h"
+
+class DismissAnimationBehaviour;
+
+// Base of the progress toasts. Fill one in while it is hidden: its bar moves when it is next shown.
+class FloatingNotifyBehaviour : public Component {
+public:
+    void SetOnToastPressed(std::function<void()> action) { onToastPressed = std::move(action); }
+    void SetProgress(int current, int total);  // A `current` of -1 is the total.
+    void OnToastPressed();
+
+    Ref<Label> amountText;
+    Ref<Node> icon;
+    Ref<Slider> amountCompletedSlider;  // Optional.
+    float sliderAnimationDuration = 1.15f;
+    Ease sliderEase = Ease::OutElastic;
+    Ref<DismissAnimationBehaviour> dismissBehaviour;  // The one on this node unless set.
+
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    std::function<void()> onToastPressed;
+    float currentProgress = 0;
+    float totalProgress = 0;
+};
