@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/format.h"
+#include "engine/core/json.h"
+#include "engine/core/strings.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(Format, NumberPatternsRoundHalvesToEven) {
+    const std::tuple<double, const char*, const char*> cases[] = {{1234567, "#,0", "1,234,567"},
+                                                                  {-999, "#,0", "-999"},
+                                                                  {0, "#,0", "0"},
+                                                                  {5, "00", "05"},
+                                                                  {2.5, "0", "2"},
+                                                                  {3.5, "0", "4"},
+                                                                  {1.25, "0.#K", "1.2K"},
+                                                                  {2, "0.#K", "2K"},
+                                                                  {-0.01, "0.0", "0.0"},
+                                                                  {59.96, "0.0", "60.0"}};
+    for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text);
+}
+
+TEST(Format, SlotsAreFilledInAnyOrderAndBadOnesStay) {
+    EXPECT_EQ(Format("{0}h{2}{1:00}m", 3, 7, ":"), "3h:07m");
+    EXPECT_EQ(Format("{0} {1} {2} {3:HH:mm}", 0.1f, 0.00001, true, DateTime(2027, 1, 1, 9, 30)),
+              "0.1 1E-05 True 09:30");
+    EXPECT_EQ(Format("{{0}} {1} {x} {0", 1), "{0} {1} {x} {0");
+}
+
+TEST(Strings, NumbersAreParsedStrictly) {
+    EXPECT_EQ(ParseInt(" +42 "), 42);
+    EXPECT_EQ(ParseDouble("-1E-05"), -0.00001);
+    for (const char* text : {"", "4x", "1.5", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
+    EXPECT_FALSE(ParseFloat("nan"));
+}
+
+TEST(Strings, UnicodeSurvivesConversionAndBrokenBytesDoNot) {
+    const std::string text = "añЖ卵🥚";
+    EXPECT_EQ(ToUtf16(text), u"añЖ卵🥚");
+    EXPECT_EQ(ToUtf8(ToUtf16(text)), text);
+    EXPECT_EQ(ToUpper(text), "AÑЖ卵🥚");
+    EXPECT_EQ(ToCodePoints("a\xE5\x8D"), U"a\uFFFD");
+}
+
+struct Basket {
+    float weight = 0.1f;
+    double price = 2;
+    std::vector<std::optional<int>> slots;
+    OrderedMap<std::string, int> counts{{"z", 1}};
+    ENGINE_FIELDS(weight, price, slots, counts)
+};
+
+TEST(Json, RecordsAreReadOverTheirDefaultsAndWrittenInOrder) {
+    const auto basket = FromJsonText<Basket>(R"({"counts":{"a":2},"other":[],"slots":[null,3],"price":null})");
+    EXPECT_EQ(ToJsonText(basket), R"({"weight":0.1,"price":2.0,"slots":[null,3],"counts":{"z":1,"a":2}})");
+    EXPECT_FALSE(SameFields(basket, Basket()));
+
+    EXPECT_THAT([] { FromJsonText<Basket>(R"({"slots":[1,9999999999]})"); },
+                testing::ThrowsMessage<JsonError>(testing::StartsWith("slots: 1: ")));
+    EXPECT_THROW(FromJsonText<Basket>(R"({"slots":)"), JsonError);
+}
+
+}  // namespace

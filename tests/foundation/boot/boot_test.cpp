@@ -1,0 +1,90 @@
+#include "support/managers_test.h"
+
+using namespace testing;
+
+namespace {
+
+using BootTest = ManagersTest;
+
+struct Keeper : Singleton<Keeper> {};
+
+TEST_F(BootTest, ASingletonIsFoundOrMadeAndNeverComesBack) {
+    runtime.emplace(1);
+    const auto made = Keeper::Instance();
+    EXPECT_THAT(made->GetNode().Name(), AllOf(StartsWith("(singleton) "), EndsWith("Keeper")));
+    made->GetNode().Destroy();
+    Step();
+    engine::scenes::ActiveTop().AddChild("Another").Add<Keeper>();
+    EXPECT_FALSE(Keeper::Instance());
+
+    runtime.emplace(1);
+    Keeper& placed = engine::scenes::ActiveTop().AddChild("Placed").Add<Keeper>();
+    EXPECT_EQ(Keeper::Instance().Get(), &placed);
+}
+
+TEST_F(BootTest, ACleanStartGivesANewPlayerTheFirstCoinsSlotHatAndTasks) {
+    Boot();
+    EXPECT_EQ(Player().GetCoins(), 50);
+    EXPECT_EQ(Player().GetFreeSlotsAmount(), 1);
+    EXPECT_THAT(Player().player.elementsInSlot, SizeIs(3));
+    EXPECT_THAT(Player().GetOwnedHats(), ElementsAre("HAT_000"));
+    EXPECT_THAT(Player().GetDailyTasksAssigned(), SizeIs(4));
+    EXPECT_EQ(Player().GetTimeToResetDailyTask().ToIso(), "2027-03-02T00:00:00-06:00");
+}
+
+TEST_F(BootTest, AnUnfinishedTutorialStartsOverWithItsCoins) {
+    Boot();
+    Player().SetTutorialStep(3);
+    Player().SpendCoins(10);
+    Boot();
+    EXPECT_EQ(Player().GetTutorialStep(), 0);
+    EXPECT_EQ(Player().GetCoins(), 50);
+
+    Player().SpendCoins(10);
+    Player().TutorialDone();
+    Boot();
+    EXPECT_EQ(Player().GetCoins(), 40);
+    EXPECT_EQ(Player().GetPlayerId(), "123abc");
+}
+
+TEST_F(BootTest, UnusableDataStopsTheGameAndLeavesTheSaveAlone) {
+    BootWith();
+    Quit();
+    const std::string save = device.Files().Read(SaveFile::Path());
+    const auto expectStop = [&](const char* reason) {
+        Step(0.5);
+        EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr(reason)));
+        EXPECT_NE(engine::TheApplication().exitCode, 0);
+        EXPECT_FALSE(InitializationManager::Instance()->ready);
+        Quit();
+        EXPECT_EQ(device.Files().Read(SaveFile::Path()), save);
+    };
+
+    Launch();
+    engine::resources::OverrideText(DAO::AssetPath(), std::nullopt);
+    expectStop("missing");
+
+    Launch();
+    engine::resources::OverrideText(DAO::AssetPath(), R"({"Items":{"Egg":[{"timer":"soon"}]}})");
+    expectStop("Egg: 0: timer");
+
+    patchData = [](Datamodel& data) {
+        std::erase_if(data.Parameters.Config, [](const Config& row) { return row.key == "coins_per_ad"; });
+    };
+    Launch();
+    expectStop("coins_per_ad");
+}
+
+TEST_F(BootTest, PlayTimeAddsUpAndNeverDecreases) {
+    BootWith();
+    device.Advance(100);
+    Player().SavePlayerOnExit();
+    const double played = Player().GetPlayTime().TotalSeconds();
+    EXPECT_NEAR(played, 100, 1);
+
+    device.Clock().ShiftDeviceClock(-5000);
+    Player().SavePlayerOnExit();
+    EXPECT_EQ(Player().GetPlayTime().TotalSeconds(), played);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "foundation/data/tools/download_datamodel.h"
+#include "foundation/web/connectivity_helper.h"
+#include "support/loopback_server.h"
+#include "support/managers_test.h"
+
+using namespace testing;
+
+namespace {
+
+class WebTest : public ManagersTest {
+protected:
+    void SetUp() override { runtime.emplace(1); }
+    static void AwaitReplies() { platform::Http().WaitForRequests(30); }
+
+    LoopbackServer server;
+};
+
+TEST_F(WebTest, AFailedDownloadLeavesTheFileAlone) {
+    device.Files().Write(DownloadDatamodel::FilePath(), "old");
+    server.Reply("/data", "error page", 500);
+    DownloadDatamodel::Download(server.Address() + "/data");
+    AwaitReplies();
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("HTTP 500")));
+    EXPECT_FALSE(DownloadDatamodel::IsReady());
+    EXPECT_EQ(device.Files().Read(DownloadDatamodel::FilePath()), "old");
+
+    server.Reply("/data", "new");
+    DownloadDatamodel::Download(server.Address() + "/data");
+    AwaitReplies();
+    EXPECT_TRUE(DownloadDatamodel::IsReady());
+    EXPECT_EQ(device.Files().Read(DownloadDatamodel::FilePath()), "new");
+}
+
+TEST_F(WebTest, OnlyTheExpectedPageInTimeMeansOnline) {
+    using Status = ConnectivityHelper::Status;
+    ConnectivityHelper& helper = *ConnectivityHelper::Instance();
+    helper.captiveUrl = server.Address() + "/";
+    for (const auto& [page, status] :
+         {std::pair(helper.captiveStringToCheck, Status::ONLINE), {"Hotel login", Status::OFFLINE}}) {
+        server.Reply("/", page);
+        helper.CheckInternetReachability([](const auto&, Status) {});
+        AwaitReplies();
+        Step();
+        EXPECT_EQ(helper.status, status);
+    }
+
+    // Frames without a poll of the device: the reply never comes.
+    helper.CheckInternetReachability([](const auto&, Status) {});
+    runtime->Frame(2.9);
+    EXPECT_EQ(helper.status, Status::CHECKING);
+    runtime->Frame(0.2);
+    EXPECT_EQ(helper.status, Status::OFFLINE);
+}
+
+}  // namespace

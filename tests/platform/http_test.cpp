@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "platform/http_owned.h"
+#include "support/error_log.h"
+#include "support/loopback_server.h"
+#include "support/test_device.h"
+
+using namespace platform;
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+namespace {
+
+class HttpTest : public testing::Test {
+protected:
+    static constexpr double kPatience = 30;
+
+    static HttpResponse Fetch(HttpRequest request) {
+        const HttpCall call = Http().Send(std::move(request));
+        EXPECT_FALSE(call.IsDone());
+        Http().WaitForRequests(kPatience);
+        return call.Response();
+    }
+
+    ErrorLog errors;
+    LoopbackServer server;
+    TestDevice device;
+};
+
+TEST_F(HttpTest, EveryKindOfBodyArrives) {
+    const std::string url = server.Address() + "/in";
+    server.Reply("/in", "thanks");
+    HttpForm form;
+    form.AddField("b", "x&y=ñ");
+    form.AddField("a", "1");
+
+    EXPECT_THAT(Fetch(HttpRequest::Get(url + "?q=1")), FieldsAre(_, 200, "", "thanks"));
+    Fetch(HttpRequest::Post(url, form));
+    Fetch(HttpRequest::PostJson(url, "{}"));
+    form.AddFile("file", "bytes", "save.txt");
+    Fetch(HttpRequest::Patch(url, form));
+
+    EXPECT_THAT(server.Requests(),
+                ElementsAre(FieldsAre("GET", "/in?q=1", "", ""),
+                            FieldsAre("POST", "/in", "application/x-www-form-urlencoded", "b=x%26y%3D%C3%B1&a=1"),
+                            FieldsAre("POST", "/in", "application/json", "{}"),
+                            FieldsAre("PATCH", "/in", testing::StartsWith("multipart/"), "a=1;b=x&y=ñ;file=bytes;")));
+}
+
+TEST_F(HttpTest, FailuresAreReplies) {
+    EXPECT_THAT(Fetch(HttpRequest::Get(server.Address() + "/nothing")), FieldsAre(_, 404, "HTTP 404", _));
+    for (const char* url : {"", "/api/claim", "file:///etc/passwd"})
+        EXPECT_TRUE(Fetch(HttpRequest::Get(url)).Failed()) << url;
+}
+
+TEST_F(HttpTest, ACallbackDiesWithItsOwnerAndFailsAlone) {
+    std::vector<std::string> heard;
+    const auto request = HttpRequest::Get("");
+    SendRequest(engine::Object(), request, [&](const auto&) { heard.emplace_back("owner gone"); });
+    Http().Send(request, [&](const auto&) { heard.emplace_back("cancelled"); }).Cancel();
+    Http().Send(request, [](const auto&) { throw std::runtime_error("bad reply"); });
+    Http().Send(request, [&](const auto&) { heard.emplace_back("last"); });
+    device.Advance(0);
+
+    EXPECT_THAT(heard, ElementsAre("last"));
+    EXPECT_THAT(errors.Take(), ElementsAre(testing::HasSubstr("bad reply")));
+}
+
+}  // namespace

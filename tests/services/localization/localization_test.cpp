@@ -1,0 +1,98 @@
+#include "engine/widgets/label.h"
+#include "platform/device_facts.h"
+#include "services/localization/line_breaks.h"
+#include "services/localization/localization_manager.h"
+#include "services/localization/localization_string.h"
+#include "services/localization/localize_me.h"
+#include "support/managers_test.h"
+
+namespace {
+
+class LocalizationTest : public ManagersTest {
+protected:
+    void SetUp() override {
+        patchData = [](Datamodel& data) {
+            data.Internationalization.Localization = {
+                {.key = "Hello", .English = "Hello, {0}", .German = "Hallo, {0}"},
+                {.key = "HELLO", .English = "A second row"},
+                {.key = "welcome", .English = "<b><title></b> in <MACHINE_0005_name>, <title>"},
+                {.key = "game_title", .English = "Tumbletta"},
+                {.key = "MACHINE_0005_name", .English = "Earth"},
+                {.key = "egg_general_singular", .English = "an <egg>"},
+            };
+        };
+    }
+
+    static LocalizationManager& Texts() { return *LocalizationManager::Instance(); }
+    static engine::Node& NewLabel() {
+        return engine::scenes::ActiveTop().AddChild("Label").Add<engine::Label>().GetNode();
+    }
+    static std::string TextOf(engine::Node& node) { return node.Get<engine::Label>()->Text(); }
+};
+
+TEST_F(LocalizationTest, KeysIgnoreCaseAndPlaceholdersAreFilled) {
+    Boot();
+    EXPECT_EQ(Localize("hELLO"), "Hello, {0}");
+    EXPECT_EQ(Localize("No_Such_Key"), "no_such_key");
+    EXPECT_EQ(Localize("welcome"), "<b>Tumbletta</b> in Earth, Tumbletta");
+    EXPECT_THAT(Localize("egg_general_singular"), testing::StartsWith("an an"));
+    platform::Prefs().SetInt("NoText", 0);
+    EXPECT_EQ(Localize("hello"), "");
+}
+
+TEST_F(LocalizationTest, TheDeviceChoosesOnlyTheFirstLanguageAndAnUnknownOneIsEnglish) {
+    platform::Facts().language = "German";
+    Boot();
+    platform::Facts().language = "French";
+    Boot();
+    EXPECT_EQ(Texts().GetCurrentLanguage(), "German");
+
+    Texts().ChangeLanguage("Klingon");
+    EXPECT_EQ(Localize("hello", 1), "Hello, 1");
+}
+
+TEST_F(LocalizationTest, LabelsFollowTheLanguageEvenIfHiddenDuringTheBoot) {
+    Launch();
+    engine::Node& label = NewLabel();
+    label.Add<LocalizeMe>("Hello", engine::FormatArgs{"you"});
+    EXPECT_EQ(TextOf(label), "Hello");
+    label.SetActive(false);
+    Step(0.5);
+    label.SetActive(true);
+    EXPECT_EQ(TextOf(label), "Hello, you");
+
+    LocalizeMe::Bind(label, "hello", {3});
+    Texts().ChangeLanguage("German");
+    EXPECT_EQ(TextOf(label), "Hallo, 3");
+}
+
+TEST_F(LocalizationTest, ALabelWithItsOwnTextsUsesTheDevicesLanguage) {
+    Boot();
+    for (const auto& [language, text] : {std::pair("German", "Ja!"), {"French", "Yes!"}, {"Thai", "Yes!"}}) {
+        platform::Facts().language = language;
+        engine::Node& label = NewLabel().SetActive(false);
+        auto& own = label.Add<LocalizationString>();
+        own.mydata = {{"English", "Yes."}, {"French", ""}, {"German", "Ja."}};
+        own.replaceStrings = {{".", "!"}};
+        EXPECT_EQ(TextOf(label.SetActive(true)), text);
+    }
+}
+
+TEST(LineBreaks, SpacesGoBetweenPunctuationOrEvenlyButNeverInsideASlotOrCharacter) {
+    for (const std::string broken : {
+             "一二三四五六七八九十一」 「四五六七八九十一二三四五",
+             "一二三四五六七八九十」 「三四五六七八九十一二",
+             "一二三四五六七八九十一二三四五六",
+             "一二三四五六七八 九十一二三四五六七",
+             "aaaaaaaaaaaaa bbbbbbbbbbbbb cccccccccccccc",
+             "一二三四五六七{0} 一二三四五六七",
+             "一二三四五六七🥚 十一二三四五六七",
+             "กกกกกกกกี่ กกกกกกกก",
+         }) {
+        std::string text = broken;
+        std::erase(text, ' ');
+        EXPECT_EQ(InsertBreakSpaces(text), broken);
+    }
+}
+
+}  // namespace
