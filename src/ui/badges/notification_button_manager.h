@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <string>
+#include <vector>
 
 #include "engine/prelude.h"
 #include "foundation/singleton.h"
@@ -16,16 +16,14 @@ public:
     // With `notifySpecial`, ANY_NOTIFICATION (the menu's badge) is raised too.
     void Notify(NotifyButtons button, bool notifySpecial);
     bool HasBeenNotified(NotifyButtons button) const;
+    std::vector<NotifyButtons> Raised() const;
     void RemoveNotify(NotifyButtons button);
     // Clears ANY_NOTIFICATION unless another flag is set.
     void SpecialRemoveNotify();
     void DailyTaskCompleted() { Notify(NotifyButtons::CHECKLIST, true); }
 
     void OnStart() override;
-    void OnDisable() override;
 
 private:
-    Routine ListenToTasks();
-
     std::map<NotifyButtons, bool> NotifiedButtons;
 };

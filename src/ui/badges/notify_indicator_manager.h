@@ -28,10 +28,7 @@ class NotifyIndicatorController : public Component {
 public:
     Ref<Node> Grid;
 
-    void OnStart() override { StartRoutine(InitWhenReady()); }
-
-private:
-    Routine InitWhenReady();
+    void OnStart() override;
 };
 
 // Takes the daily tasks' icon off the grid whenever its own node is shown.

@@ -19,10 +19,10 @@ public:
     void _ShowFloatingWorldsNotify(const std::string& machineId, int ownedToys, int totalNeededToys);
     // Takes both toasts off the screen at once.
     void DismissToast();
-    bool IsToastShowing() const { return showingAToast; }
+    bool IsToastShowing() const;
     void DebugShowWorldsToast() {}
 
-    void OnStart() override { StartRoutine(ListenWhenReady()); }
+    void OnStart() override;
     void OnDisable() override;
 
 private:
@@ -32,15 +32,12 @@ private:
         int totalNeededToys;
     };
 
-    Routine ListenWhenReady();
-    Routine ShowTaskToasts();
-    Routine ShowWorldToasts();
-    bool IsScreenFree() const;
-    Routine HoldWhileShown(Ref<Node> toast);
+    void Listen();
+    void StartShowing();
+    Routine ShowQueued();
+    void ShowNext();
 
     std::deque<std::string> tasksToShow;
     std::deque<WorldProgress> machinesProgressToShow;
-    RoutineHandle taskToasts_;
-    RoutineHandle worldToasts_;
-    bool showingAToast = false;
+    RoutineHandle showing_;
 };

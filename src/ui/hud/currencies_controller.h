@@ -43,10 +43,9 @@ public:
     // The "+" beside each counter.
     void AddCurrencies();
 
-    void OnStart() override { StartRoutine(ShowBalancesWhenReady()); }
+    void OnStart() override;
     void OnDisable() override;
 
 private:
-    Routine ShowBalancesWhenReady();
     Tween Fly(Node& icon, Vec2 via, Vec2 to) const;
 };

@@ -16,9 +16,9 @@ public:
 
 class UILoadSpriteFromAtlas : public UILoadSprite {
 public:
-    std::string atlas;  // The folder, such as "Icons".
+    std::string atlas;  // What comes before the name in a sprite's path, such as "Icons/".
 
-    void ShowSprite(const std::string& name) { image->sprite = Sprite(atlas + "/" + name); }
+    void ShowSprite(const std::string& name) { image->sprite = Sprite(atlas + name); }
 };
 
 class UILoadSpriteFromResources : public UILoadSprite {

@@ -1,0 +1,40 @@
+#include "ui/cloud/google_play_controller.h"
+
+#include "engine/runtime.h"
+#include "foundation/boot/initialization_manager.h"
+#include "foundation/cloud/cloud_login_manager.h"
+#include "foundation/cloud/cloud_saved_game_manager.h"
+#include "foundation/player/player_manager.h"
+#include "platform/preferences.h"
+#include "ui/cloud/popup_online_saved_data.h"
+#include "ui/util/find_popup.h"
+
+void GooglePlayController::OnStart() {
+    InitializationManager::WhenReady(*this,
+                                     [this] { buttons->SetActive(CloudSavedGameManager::Instance()->isAvailable); });
+}
+
+void GooglePlayController::SignIn() {
+    CloudLoginManager::Instance()->SignIn(
+        OwnedBy(*this, [this] { CheckForProgress(CloudSavedGameManager::Instance()->Load()); }));
+}
+
+void GooglePlayController::SignOut() {
+    CloudLoginManager::Instance()->SignOut([] {
+        constexpr int kSignedOutByPlayer = 2;
+        PlayerManager::Instance()->DeletePlayerData();
+        platform::Prefs().SetInt("GooglePlayStatus", kSignedOutByPlayer);
+        engine::TheApplication().Quit();
+    });
+}
+
+void GooglePlayController::CheckForProgress(const std::string& onlineSaveText) {
+    continueFlag = onlineSaveText.empty();
+    if (continueFlag) return;
+    // Not PlayerManager::DecryptString, which would overwrite the local backup, or offer it as the online save.
+    const std::optional<PlayerData> online = DECODE(onlineSaveText);
+    const auto popup = FindPopup<PopupOnlineSavedData>("PopupConflictingDataOnSave");
+    if (!online || !popup) return;
+    popup->Init(*this, *online);
+    popup->ShowPopup();
+}

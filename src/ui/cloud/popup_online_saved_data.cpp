@@ -1,0 +1,36 @@
+#include "ui/cloud/popup_online_saved_data.h"
+
+#include "engine/runtime.h"
+#include "foundation/player/player_manager.h"
+#include "foundation/utils/utils.h"
+#include "services/localization/localization_manager.h"
+#include "ui/cloud/google_play_controller.h"
+#include "ui/util/find_popup.h"
+
+void PopupOnlineSavedData::Init(GooglePlayController& opener, PlayerData online) {
+    gpc = opener;
+    pd = std::move(online);
+    text->SetText(Localize("splash_popupConflictingData_popup_text", pd.collectedToys.size(),
+                           PlayerManager::Instance()->GetCollectedToysCount()));
+}
+
+void PopupOnlineSavedData::LocalButton() {
+    if (gpc) gpc->ContinueWihtCheckForProgress();
+    HidePopup();
+}
+
+void PopupOnlineSavedData::OnlineButton() {
+    PlayerManager::Instance()->SetPlayer(pd, [] {
+        if (const auto confirmation = FindPopup("PopupConflictingDataOnSaveConfirm")) confirmation->ShowPopup();
+    });
+    HidePopup();
+}
+
+void PopupOnlineSavedData::ResetMiniGame() {
+    Utils::ResetMiniGame();
+}
+
+void PopupConflictingDataOnSaveConfirmController::Quit() {
+    PlayerManager::Instance()->DeletePlayerData();
+    engine::TheApplication().Quit();
+}

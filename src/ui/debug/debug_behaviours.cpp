@@ -1,0 +1,12 @@
+#include "ui/debug/debug_behaviours.h"
+
+#include "foundation/app_config.h"
+#include "ui/util/find_popup.h"
+
+void ShowHideDebugStuff::OnStart() {
+    if (!AppConfig::showDebugStuff) GetNode().Destroy();
+}
+
+void DebugButtonController::OpenPopup() {
+    TogglePopup("PopupDebug");
+}

@@ -1,0 +1,9 @@
+#include "ui/hud/currency_controller.h"
+
+#include "foundation/data/rows/economy.h"
+#include "ui/widgets/load_sprite.h"
+
+void CurrencyController::Init(const Currency& row, int amount) {
+    GetNode().Get<UILoadSpriteFromAtlas>()->ShowSprite(row.atlasName);
+    if (label) label->SetText(std::to_string(amount));
+}

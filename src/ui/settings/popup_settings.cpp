@@ -1,0 +1,104 @@
+#include "ui/settings/popup_settings.h"
+
+#include "foundation/boot/initialization_manager.h"
+#include "foundation/data/dao.h"
+#include "foundation/utils/utils.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "services/audio/audio_manager.h"
+#include "services/localization/localization_manager.h"
+#include "services/localization/localize_me.h"
+#include "ui/helpers/asset_helper.h"
+#include "ui/links/minor_gate.h"
+#include "ui/settings/custom_image_effect.h"
+#include "ui/settings/support_mail.h"
+#include "ui/util/find_popup.h"
+
+namespace {
+
+constexpr const char* kMusicKey = "musicOn";
+constexpr const char* kSfxKey = "sfxOn";
+constexpr const char* kNotificationsKey = "localNotification";
+
+void Store(const char* key, std::string_view value) {
+    platform::Prefs().SetString(key, value);
+    platform::Prefs().Flush();
+}
+
+void StoreSwitch(const char* key, bool on) {
+    Store(key, on ? "True" : "False");
+}
+
+}  // namespace
+
+void PopupSettings::OnStart() {
+    InitializationManager::WhenReady(*this, [this] { ShowStoredSettings(); });
+}
+
+void PopupSettings::ShowStoredSettings() {
+    supportEmailText->SetText(SupportAddress());
+    BindSwitch(*musicToggle, kMusicKey, &PopupSettings::ChangeMusic);
+    BindSwitch(*sfxToggle, kSfxKey, &PopupSettings::ChangeSfx);
+    BindSwitch(*localNotificationToggle, kNotificationsKey, &PopupSettings::ChangeLocalNotification);
+    LocalizeMe::Bind(gameVersion->GetNode(), "popup_settings_game_version",
+                     {Fen7Version::version() + " - " + Utils::GetPlatformName()});
+    OnLanguageSelected(LocalizationManager::Instance()->GetCurrentLanguage(), true);
+    SetFilterImg(platform::Prefs().GetInt(CustomImageEffect::kFilterKey));
+}
+
+void PopupSettings::BindSwitch(Toggle& toggle, const char* key, void (PopupSettings::*change)(bool)) {
+    toggle.SetOnWithoutNotify(platform::Prefs().GetString(key, "True") == "True");
+    toggle.onValueChanged.Subscribe(*this, change);
+}
+
+void PopupSettings::ChangeMusic(bool on) {
+    StoreSwitch(kMusicKey, on);
+    AudioManager::Instance()->ToggleMusic(on);
+}
+
+void PopupSettings::ChangeSfx(bool on) {
+    StoreSwitch(kSfxKey, on);
+    AudioManager::Instance()->ToggleSfx(on);
+}
+
+void PopupSettings::ChangeLocalNotification(bool on) {
+    // NOTIFY
+    StoreSwitch(kNotificationsKey, on);
+}
+
+void PopupSettings::OnLanguageSelected(const Languages& lang, bool forced) {
+    LocalizationManager& texts = *LocalizationManager::Instance();
+    if (!forced && lang.localization == texts.GetCurrentLanguage()) return;
+    texts.ChangeLanguage(lang.localization);
+    Store(LocalizationManager::kLanguageKey, lang.localization);
+    flag->DestroyChildren();
+    AssetHelper::InstantiateAsset(lang.flagPath, *flag);
+    LocalizeMe::Bind(langName->GetNode(), lang.localization_key);
+}
+
+void PopupSettings::OnLanguageSelected(const std::string& language, bool forced) {
+    if (const Languages* row = FindRow(DAO::Data().Parameters.Languages, &Languages::localization, language))
+        OnLanguageSelected(*row, forced);
+}
+
+void PopupSettings::OpenLanguagePopup() {
+    TogglePopup("PopupLanguages");
+}
+
+void PopupSettings::SetFilter(int value) {
+    platform::Prefs().SetInt(CustomImageEffect::kFilterKey, value);
+    SetFilterImg(value);
+    CustomImageEffect::CheckFilter();
+}
+
+void PopupSettings::SetFilterImg(int value) {
+    for (int i = 0; i < std::ssize(filters); ++i) filters[i]->color = i == value ? Color::White() : filterDisabled;
+}
+
+void PopupSettings::SendSupportEmail() {
+    OpenLinkThroughMinorGate(SupportMailLink());
+}
+
+std::string PopupSettings::EscapeURL(std::string_view text) {
+    return platform::EscapeUrl(text);
+}

@@ -1,0 +1,9 @@
+#include "ui/shell/popup_menu_controller.h"
+
+#include "ui/badges/notify_controller.h"
+#include "ui/util/find_popup.h"
+
+void MenuButtonController::OnButtonTap() {
+    TogglePopup("PopupMenu");
+    if (notifyController) notifyController->OnClick();
+}
