@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "progression/catalogs/toy_manager.h"
+#include "ui/cloud/popup_conflicting_data_controller.h"
 
 using platform::Prefs;
 
@@ -129,6 +130,8 @@ void PlayerManager::ReplacePlayerData(const std::string& onlineDataString) {
         online->LastSavedTime = Now();
     } else if (const PlayerData local = GetDataFromJsonFile(); local.LastSavedTime > online->LastSavedTime) {
         dataRetained = onlineDataString;
+        PopupConflictingDataController::Init(local, *online);
+        PopupConflictingDataController::Show();
         return;
     }
     player = std::move(*online);

@@ -3,6 +3,7 @@
 #include "foundation/player/player_manager.h"
 #include "foundation/player/tutorial_flags.h"
 #include "platform/preferences.h"
+#include "ui/badges/notification_button_manager.h"
 
 using engine::TimeSpan;
 
@@ -58,6 +59,7 @@ void PlayerManager::ShowStarterPack() {
     if (toys < kFewestToysForStarterPack || toys > kMostToysForStarterPack) return;
     if (platform::Prefs().HasKey("StarterPackPerToys")) return;
     DebugAddSecondsToDebugTime(kSecondsPerDay);
+    NotificationButtonManager::Instance()->Notify(NotifyButtons::STARTER_PACK_OFFER, false);
 }
 
 bool PlayerManager::ShowRateUs() const {

@@ -30,22 +30,14 @@ std::optional<PlayerData> ParseSaved(const std::string& recordJson) {
     }
 }
 
-std::optional<PlayerData> Decrypt(const std::string& saveText) {
-    try {
-        return ParseSaved(AES::Decrypt(saveText, PassPhrase()));
-    } catch (const std::runtime_error&) {
-        return std::nullopt;
-    }
-}
-
 std::optional<PlayerData> DecryptAndBackUp(const std::string& saveText) {
-    auto record = Decrypt(saveText);
+    auto record = SaveFile::Decrypt(saveText);
     if (record) Prefs().SetString(SaveFile::kBackupKey, saveText);
     return record;
 }
 
 std::optional<PlayerData> Backup() {
-    return Decrypt(Prefs().GetString(SaveFile::kBackupKey));
+    return SaveFile::Decrypt(Prefs().GetString(SaveFile::kBackupKey));
 }
 
 // One write, with its own copy of all that it needs, so that it can run on the worker.
@@ -92,6 +84,14 @@ std::string SaveFile::Encrypt(const std::string& recordJson) {
     return AES::Encrypt(recordJson, PassPhrase());
 }
 
+std::optional<PlayerData> SaveFile::Decrypt(const std::string& saveText) {
+    try {
+        return ParseSaved(AES::Decrypt(saveText, PassPhrase()));
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<PlayerData> SaveFile::DecryptOrUseBackup(const std::string& saveText) {
     auto record = DecryptAndBackUp(saveText);
     return record ? record : Backup();
@@ -111,7 +111,7 @@ void SaveFile::RecoverOlderFiles() {
     for (const std::string& file : Files().ListFiles(Files().DataDir())) {
         if (Exists()) return;
         TryRecoveryStep([&] {
-            if (const auto record = Decrypt(Files().Read(file)); record && record->tutorialDone)
+            if (const auto record = SaveFile::Decrypt(Files().Read(file)); record && record->tutorialDone)
                 Files().Move(file, Path());
         });
     }

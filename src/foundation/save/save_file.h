@@ -24,6 +24,8 @@ public:
     static std::string Path();
     // The record's JSON as the file holds it.
     static std::string Encrypt(const std::string& recordJson);
+    // The record that a save text holds, if any. The backup plays no part.
+    static std::optional<PlayerData> Decrypt(const std::string& saveText);
     // A text that holds a record becomes the backup; for any other the backup answers, if it can.
     static std::optional<PlayerData> DecryptOrUseBackup(const std::string& saveText);
 

@@ -5,6 +5,7 @@
 #include "foundation/player/player_manager.h"
 #include "platform/clock.h"
 #include "progression/catalogs/toy_manager.h"
+#include "ui/badges/notification_button_manager.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ void MachineManager::CheckOtherMachinesIfTheyAreUnlocked(const std::string& mach
         if (Player().IsMachineUnlockedNotificationSeen(machine->id) || !IsMachinePlayable(machine->id)) continue;
         if (Player().IsMachineUnlocked(machine->id) || machine->isTimeLimited()) continue;
         OnMachineUnlocked.Raise(machine->id);
+        NotificationButtonManager::Instance()->Notify(NotifyButtons::WORLD, false);
         Player().SetMachineUnlockedNotificationSeen(machine->id);
     }
 }

@@ -7,7 +7,8 @@
 #include "foundation/player/player_manager.h"
 #include "platform/preferences.h"
 #include "ui/cloud/popup_online_saved_data.h"
-#include "ui/util/find_popup.h"
+#include "ui/popups/popup_base_controller.h"
+#include "ui/popups/popup_manager.h"
 
 void GooglePlayController::OnStart() {
     InitializationManager::WhenReady(*this,
@@ -32,8 +33,8 @@ void GooglePlayController::CheckForProgress(const std::string& onlineSaveText) {
     continueFlag = onlineSaveText.empty();
     if (continueFlag) return;
     // Not PlayerManager::DecryptString, which would overwrite the local backup, or offer it as the online save.
-    const std::optional<PlayerData> online = DECODE(onlineSaveText);
-    const auto popup = FindPopup<PopupOnlineSavedData>("PopupConflictingDataOnSave");
+    const std::optional<PlayerData> online = SaveFile::Decrypt(onlineSaveText);
+    const auto popup = PopupManager::Find<PopupOnlineSavedData>("PopupConflictingDataOnSave");
     if (!online || !popup) return;
     popup->Init(*this, *online);
     popup->ShowPopup();

@@ -5,7 +5,7 @@
 #include "foundation/utils/utils.h"
 #include "services/localization/localization_manager.h"
 #include "ui/cloud/google_play_controller.h"
-#include "ui/util/find_popup.h"
+#include "ui/popups/popup_manager.h"
 
 void PopupOnlineSavedData::Init(GooglePlayController& opener, PlayerData online) {
     gpc = opener;
@@ -21,7 +21,8 @@ void PopupOnlineSavedData::LocalButton() {
 
 void PopupOnlineSavedData::OnlineButton() {
     PlayerManager::Instance()->SetPlayer(pd, [] {
-        if (const auto confirmation = FindPopup("PopupConflictingDataOnSaveConfirm")) confirmation->ShowPopup();
+        if (const auto confirmation = PopupManager::Find("PopupConflictingDataOnSaveConfirm"))
+            confirmation->ShowPopup();
     });
     HidePopup();
 }

@@ -1,7 +1,7 @@
 #include "ui/debug/debug_behaviours.h"
 
 #include "foundation/app_config.h"
-#include "ui/util/find_popup.h"
+#include "ui/popups/toggle_popup.h"
 
 void ShowHideDebugStuff::OnStart() {
     if (!AppConfig::showDebugStuff) GetNode().Destroy();

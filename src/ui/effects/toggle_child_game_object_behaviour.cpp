@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/scene/scenes.h"
+#include "services/transitions/transition_scene_manager.h"
 
 Ref<Node> ToggleChildGameObjectBehaviour::gameObjectToToggle() {
     if (overrideGameObjectToToggle) return overrideGameObjectToToggle;
@@ -23,8 +24,7 @@ bool ToggleChildGameObjectBehaviour::Toggle() {
 }
 
 Routine ToggleChildGameObjectBySceneBehaviour::ApplyAfterTransition() {
-    // TRANSITION
+    co_await Until([] { return !TransitionSceneManager::Instance()->isTransitioning; });
     const bool listed = engine::Contains(scenesOfInterest, engine::scenes::Active()->Name());
     if (const Ref<Node> target = gameObjectToToggle()) target->SetActive(listed == activateGOInThatScene);
-    co_return;
 }

@@ -1,6 +1,6 @@
 #include "ui/hud/popup_buttons.h"
 
-#include "ui/util/find_popup.h"
+#include "ui/popups/toggle_popup.h"
 #include "ui/util/util.h"
 
 void StoreButtonController::OnStoreButtonTap() {

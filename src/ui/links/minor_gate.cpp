@@ -2,6 +2,7 @@
 
 #include "framework/popups/out_of_app_popup.h"
 #include "platform/links.h"
+#include "services/privacy/ccpa.h"
 
 void OpenLinkThroughMinorGate(const std::string& url) {
     const auto open = [url] { platform::Links().Open(url); };

@@ -7,8 +7,9 @@
 #include "services/localization/localization_manager.h"
 #include "services/localization/localize_me.h"
 #include "ui/helpers/asset_helper.h"
+#include "ui/popups/popup_base_controller.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/settings/popup_settings.h"
-#include "ui/util/find_popup.h"
 
 void LanguageComponent::Init(const Languages& lang) {
     langConfig = lang;
@@ -25,9 +26,9 @@ void LanguageComponent::Refresh() {
 void LanguageComponent::SetLang() {
     platform::Prefs().DeleteKey("NoText");
     engine::log::Info("{}", langConfig.localization);
-    if (const auto settings = FindPopup<PopupSettings>("PopupSettings"))
+    if (const auto settings = PopupManager::Find<PopupSettings>("PopupSettings"))
         settings->OnLanguageSelected(langConfig, false);
-    if (const auto list = FindPopup("PopupLanguages")) list->HidePopup();
+    if (const auto list = PopupManager::Find("PopupLanguages")) list->HidePopup();
 }
 
 void PopupLanguagesController::OnStart() {

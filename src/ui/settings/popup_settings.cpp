@@ -1,5 +1,6 @@
 #include "ui/settings/popup_settings.h"
 
+#include "engine/scene/resources.h"
 #include "foundation/boot/initialization_manager.h"
 #include "foundation/data/dao.h"
 #include "foundation/utils/utils.h"
@@ -8,11 +9,12 @@
 #include "services/audio/audio_manager.h"
 #include "services/localization/localization_manager.h"
 #include "services/localization/localize_me.h"
+#include "services/notifications/notification_manager.h"
 #include "ui/helpers/asset_helper.h"
 #include "ui/links/minor_gate.h"
+#include "ui/popups/toggle_popup.h"
 #include "ui/settings/custom_image_effect.h"
 #include "ui/settings/support_mail.h"
-#include "ui/util/find_popup.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ void PopupSettings::ShowStoredSettings() {
     BindSwitch(*sfxToggle, kSfxKey, &PopupSettings::ChangeSfx);
     BindSwitch(*localNotificationToggle, kNotificationsKey, &PopupSettings::ChangeLocalNotification);
     LocalizeMe::Bind(gameVersion->GetNode(), "popup_settings_game_version",
-                     {Fen7Version::version() + " - " + Utils::GetPlatformName()});
+                     {engine::resources::Text("GameVersion").value_or("") + " - " + Utils::GetPlatformName()});
     OnLanguageSelected(LocalizationManager::Instance()->GetCurrentLanguage(), true);
     SetFilterImg(platform::Prefs().GetInt(CustomImageEffect::kFilterKey));
 }
@@ -62,7 +64,7 @@ void PopupSettings::ChangeSfx(bool on) {
 }
 
 void PopupSettings::ChangeLocalNotification(bool on) {
-    // NOTIFY
+    if (on) StartRoutine(NotificationManager::RequestPermissionToSendNotifications());
     StoreSwitch(kNotificationsKey, on);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/localization/localization_manager.h"
+#include "services/privacy/ccpa.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::string Body() {
         "Memory: {5}\r\n"
         "Please make sure to check your Spam folder in case you don’t hear from us soon.\r\n",
         device.model, device.operatingSystem, prefs.GetString(LocalizationManager::kLanguageKey),
-        device.batteryLevel * 100, prefs.GetInt("PlayerAge") < kAgeOfConsent ? "-" : "+", device.memoryMegabytes);
+        device.batteryLevel * 100, prefs.GetInt(CCPA::kAgeKey) < kAgeOfConsent ? "-" : "+", device.memoryMegabytes);
 }
 
 }  // namespace
@@ -34,8 +35,8 @@ std::string SupportAddress() {
 }
 
 std::string SupportMailLink() {
-    const std::string subject =
-        "Support Request for " + platform::Facts().productName + " - :" + Fen7Version::version();
+    const std::string subject = "Support Request for " + platform::Facts().productName +
+                                " - :" + engine::resources::Text("GameVersion").value_or("");
     return "mailto:" + platform::EscapeUrl(SupportAddress()) + "?subject=" + platform::EscapeUrl(subject) +
            "&body=" + platform::EscapeUrl(Body());
 }

@@ -6,7 +6,7 @@
 
 void PopupFreeDiskSpaceController::OpenPopup(int requiredMegabytes) {
     content->SetText(
-        Localize("popup_free_space_low_description", platform::Files().FreeMegabytes(), requiredMegabytes));
+        Localize("popup_free_space_low_description", platform::Files().FreeSpaceMegabytes(), requiredMegabytes));
     popup->SetActive(true);
 }
 

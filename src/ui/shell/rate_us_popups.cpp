@@ -2,7 +2,7 @@
 
 #include "foundation/player/player_manager.h"
 #include "ui/links/minor_gate.h"
-#include "ui/util/find_popup.h"
+#include "ui/popups/toggle_popup.h"
 #include "ui/util/util.h"
 
 void PopupFunController::OnYesTap() {

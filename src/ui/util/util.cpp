@@ -7,7 +7,9 @@
 #include "foundation/player/player_manager.h"
 #include "foundation/utils/utils.h"
 #include "platform/settings.h"
-#include "ui/util/find_popup.h"
+#include "progression/tutorial/tumblett_talk_controller.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/toggle_popup.h"
 
 std::string Util::FormatTime(int days, int hours, int minutes, int seconds) {
     const char* separator = seconds % 2 == 0 ? ":" : " ";
@@ -55,20 +57,19 @@ Currencies Util::CurrencyWithId(std::string_view id) {
 
 void Util::OpenStore() {
     if (!PlayerManager::Instance()->IsTutorialDone()) return;
-    // STORE
-    if (const auto store = FindPopup("PopupStore"); store && !store->IsVisible()) store->ToggleVisibility();
+    if (const auto store = PopupManager::Find("PopupStore"); store && !store->IsVisible()) store->ToggleVisibility();
 }
 
 void Util::OpenStoreIfNotVisible() {
-    if (const auto store = FindPopup("PopupStore"); store && !store->IsVisible()) OpenStore();
+    if (const auto store = PopupManager::Find("PopupStore"); store && !store->IsVisible()) OpenStore();
 }
 
 void Util::BlockUI() {
-    if (const auto overlay = FindPopup("PopupBlockingOverlay")) overlay->ShowPopup();
+    if (const auto overlay = PopupManager::Find("PopupBlockingOverlay")) overlay->ShowPopup();
 }
 
 void Util::UnBlockUI() {
-    if (const auto overlay = FindPopup("PopupBlockingOverlay")) overlay->HidePopup();
+    if (const auto overlay = PopupManager::Find("PopupBlockingOverlay")) overlay->HidePopup();
 }
 
 void Util::ToggleBlockUI() {
