@@ -1,5 +1,6 @@
 #include "gameplay/claw_requests.h"
 
+#include "engine/scene/scenes.h"
 #include "gameplay/controllers/claw_game_controller.h"
 #include "gameplay/entities/contexts.h"
 
@@ -11,6 +12,10 @@ Context& Game() {
 }
 
 }  // namespace
+
+bool IsListening() {
+    return Contexts::sharedInstance().input->isDAOReady();
+}
 
 void ResetContent() {
     Game().CreateEntity().IsResetContent(true);

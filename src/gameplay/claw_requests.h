@@ -6,6 +6,9 @@
 // How the rest of the game acts on the claw game. Requests are entities, which the next pass handles.
 namespace claw_requests {
 
+// Whether this scene's systems exist yet; a request made before then is never seen.
+bool IsListening();
+
 // Drops the machine's items through the floor and spawns fresh ones.
 void ResetContent();
 // Adds fresh items to the machine, once the tutorial is done.

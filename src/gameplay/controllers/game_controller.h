@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "gameplay/controllers/claw_game_controller.h"
 
 class CurrenciesController;
@@ -7,9 +8,9 @@ class CurrenciesController;
 // The whole claw game, on the machine scene's root node "GameController".
 class GameController : public ClawGameController {
 public:
-    Ref<BoxCollider2D> _collider;  // The floor, which a reset opens.
+    Ref<engine::BoxCollider> _collider;  // The floor, which a reset opens.
     Ref<Node> _canvasElementsContainer;
-    LayerMask _usableItemsMask{};
+    engine::physics::Layers _usableItemsMask;
     Ref<CurrenciesController> _currenciesController;
 
 protected:

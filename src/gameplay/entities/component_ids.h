@@ -7,10 +7,10 @@
 #include "gameplay/entities/component_list.h"
 
 #define COMPONENT_ID(Kind, Name, name, Type) Name,
-#define COMPONENT_ID_TABLE(Table, COMPONENTS) \
-    struct Table { \
-        enum : int { COMPONENTS(COMPONENT_ID) TotalComponents }; \
-        static const std::vector<std::string> componentNames; \
+#define COMPONENT_ID_TABLE(Table, COMPONENTS)                           \
+    struct Table {                                                      \
+        enum : int { COMPONENTS(COMPONENT_ID) TotalComponents };        \
+        static const std::vector<std::string> componentNames;           \
         static const std::vector<const std::type_info*> componentTypes; \
     }
 

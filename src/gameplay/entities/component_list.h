@@ -5,12 +5,11 @@
 // in components.h. A component's index is its place in its context's list; shared components have the same place in
 // each, and the others follow by name.
 
-#define GAME_AND_POOLS_COMPONENTS(X)          \
-    X(FLAG, Destroy, destroy, void)           \
+#define GAME_AND_POOLS_COMPONENTS(X) \
+    X(FLAG, Destroy, destroy, void)  \
     X(VALUE, EntityId, entityId, std::string)
 
-#define GAME_AND_INPUT_COMPONENTS(X)                   \
-    X(VALUE, ViewportPosition, viewportPosition, Vec2)
+#define GAME_AND_INPUT_COMPONENTS(X) X(VALUE, ViewportPosition, viewportPosition, Vec2)
 
 #define GAME_ONLY_COMPONENTS(X)                                                                       \
     X(VALUE, Canvas, canvas, Ref<engine::Canvas>)                                                     \
@@ -60,7 +59,7 @@
     X(VALUE, ReturningPhaseListener, returningPhaseListener, Listener<IReturningPhaseListener>)       \
     X(VALUE, RewardId, rewardId, std::string)                                                         \
     X(FLAG, RewardPhase, rewardPhase, void)                                                           \
-    X(VALUE, RigidBody2D, rigidBody2D, Ref<engine::RigidBody2D>)                                      \
+    X(VALUE, RigidBody2D, rigidBody2D, Ref<engine::RigidBody>)                                        \
     X(RECORD, SavedPosition, savedPosition, void)                                                     \
     X(FLAG, SpawnContent, spawnContent, void)                                                         \
     X(FLAG, SpawnPoint, spawnPoint, void)                                                             \
@@ -77,15 +76,15 @@
     X(RECORD, Collision, collision, void) \
     X(FLAG, DAOReady, dAOReady, void)
 
-#define OTHER_INPUT_ONLY_COMPONENTS(X)                                                             \
-    X(FLAG, GrabButtonPressed, grabButtonPressed, void)                                            \
-    X(FLAG, StickUsed, stickUsed, void)                                                            \
-    X(VALUE, TouchBegan, touchBegan, Vec2)                                                         \
-    X(VALUE, TouchEnded, touchEnded, Vec2)                                                         \
-    X(VALUE, TouchEndedListener, touchEndedListener, Listener<ITouchEndedListener>)                \
-    X(VALUE, TouchMoved, touchMoved, Vec2)                                                         \
-    X(VALUE, TouchMovedListener, touchMovedListener, Listener<ITouchMovedListener>)                \
-    X(VALUE, TouchStationary, touchStationary, Vec2)                                               \
+#define OTHER_INPUT_ONLY_COMPONENTS(X)                                              \
+    X(FLAG, GrabButtonPressed, grabButtonPressed, void)                             \
+    X(FLAG, StickUsed, stickUsed, void)                                             \
+    X(VALUE, TouchBegan, touchBegan, Vec2)                                          \
+    X(VALUE, TouchEnded, touchEnded, Vec2)                                          \
+    X(VALUE, TouchEndedListener, touchEndedListener, Listener<ITouchEndedListener>) \
+    X(VALUE, TouchMoved, touchMoved, Vec2)                                          \
+    X(VALUE, TouchMovedListener, touchMovedListener, Listener<ITouchMovedListener>) \
+    X(VALUE, TouchStationary, touchStationary, Vec2)                                \
     X(VALUE, TouchStationaryListener, touchStationaryListener, Listener<ITouchStationaryListener>)
 
 #define GAME_COMPONENTS(X) GAME_AND_POOLS_COMPONENTS(X) GAME_AND_INPUT_COMPONENTS(X) GAME_ONLY_COMPONENTS(X)

@@ -2,20 +2,21 @@
 
 #include <string>
 
+#include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "gameplay/entities/component_ids.h"
 #include "gameplay/entities/listeners.h"
 
 class ViewController;
 
-#define FLAG_COMPONENT(Name, Type, Ids) \
-    struct Name##Component { \
+#define FLAG_COMPONENT(Name, Type, Ids)          \
+    struct Name##Component {                     \
         static constexpr int kIndex = Ids::Name; \
     };
-#define VALUE_COMPONENT(Name, Type, Ids) \
-    struct Name##Component { \
+#define VALUE_COMPONENT(Name, Type, Ids)         \
+    struct Name##Component {                     \
         static constexpr int kIndex = Ids::Name; \
-        Type value{}; \
+        Type value{};                            \
     };
 #define RECORD_COMPONENT(Name, Type, Ids)
 #define GAME_COMPONENT(Kind, Name, name, Type) Kind##_COMPONENT(Name, Type, GameComponentIds)

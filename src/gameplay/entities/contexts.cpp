@@ -6,7 +6,8 @@ const std::string kEntitiesIndex = "Entities";
 
 template <class Ids>
 std::unique_ptr<Context> MakeContext(std::string name) {
-    return std::make_unique<Context>(engine::ecs::ContextInfo{std::move(name), Ids::componentNames, Ids::componentTypes});
+    return std::make_unique<Context>(
+        engine::ecs::ContextInfo{std::move(name), Ids::componentNames, Ids::componentTypes});
 }
 
 }  // namespace

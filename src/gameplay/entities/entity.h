@@ -7,15 +7,19 @@
 #include "gameplay/entities/components.h"
 
 #define FLAG_ACCESSORS(Name, name, Type) \
-    bool is##Name() const { return Has<Name##Component>(); } \
+    bool is##Name() const {              \
+        return Has<Name##Component>();   \
+    }                                    \
     Entity& Is##Name(bool value);
-#define DATA_ACCESSORS(Name, name) \
-    Name##Component& name() const; \
-    bool has##Name() const { return Has<Name##Component>(); } \
+#define DATA_ACCESSORS(Name, name)     \
+    Name##Component& name() const;     \
+    bool has##Name() const {           \
+        return Has<Name##Component>(); \
+    }                                  \
     Entity& Remove##Name();
 #define VALUE_ACCESSORS(Name, name, Type) \
-    DATA_ACCESSORS(Name, name) \
-    Entity& Add##Name(Type newValue); \
+    DATA_ACCESSORS(Name, name)            \
+    Entity& Add##Name(Type newValue);     \
     Entity& Replace##Name(Type newValue);
 #define RECORD_ACCESSORS(Name, name, Type) DATA_ACCESSORS(Name, name)
 #define COMPONENT_ACCESSORS(Kind, Name, name, Type) Kind##_ACCESSORS(Name, name, Type)

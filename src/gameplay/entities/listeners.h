@@ -6,12 +6,12 @@
 
 // An object listens by adding the matching listener component, holding itself, to an entity.
 #define LISTENER_INTERFACE(Interface, Operation) \
-    class Interface { \
-    public: \
-        virtual void Operation() = 0; \
- \
-    protected: \
-        ~Interface() = default; \
+    class Interface {                            \
+    public:                                      \
+        virtual void Operation() = 0;            \
+                                                 \
+    protected:                                   \
+        ~Interface() = default;                  \
     }
 
 LISTENER_INTERFACE(IFallingPhaseListener, FallingPhase);
@@ -36,8 +36,8 @@ public:
     Listener() = default;
 
     template <class T>
-        requires std::derived_from<T, Interface> && std::derived_from<T, engine::Object>
-    Listener(T& object) : owner_(object), interface_(&object) {}
+    requires std::derived_from<T, Interface> && std::derived_from<T, engine::Object> Listener(T& object)
+        : owner_(object), interface_(&object) {}
 
     // Null once the object is gone.
     Interface* Get() const { return owner_ ? interface_ : nullptr; }

@@ -1,0 +1,46 @@
+#include "gameplay/views/floating_message_behaviour.h"
+
+#include "gameplay/entities/contexts.h"
+#include "gameplay/views/canvas_utility.h"
+
+namespace {
+
+constexpr float kDefaultLifetime = 4;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kFadeDelay = 3;
+constexpr float kFadeSeconds = 0.5f;
+
+}  // namespace
+
+void FloatingMessageBehaviour::OnEnable() {
+    BaseBehaviour::OnEnable();
+    GetNode().SetScale(0);
+    GetNode().Get<CanvasGroup>()->alpha = 1;
+}
+
+void FloatingMessageBehaviour::Init() {
+    Entity& message = LinkedEntity();
+    Context& game = *_link->context();
+    _target = EntityIndexContextExtensions::GetEntityWithId(game, message.targetEntityId().value);
+    if (!_target) {
+        message.IsDestroy(true);
+        return;
+    }
+    _canvasRect = game.canvas().value->GetNode();
+    Place();
+    if (!message.hasLifeTime()) message.AddLifeTime(kDefaultLifetime);
+
+    // The bubble is mirrored on the left half, and its text mirrored back.
+    const Vec2 facing(position, 1);
+    _text->SetText(message.text().value);
+    _text->GetNode().SetScale(facing);
+    tween::Scale(GetNode(), facing, kPopSeconds).SetEase(Ease::OutBack);
+    tween::Fade(*GetNode().Get<CanvasGroup>(), 0, kFadeSeconds).SetDelay(kFadeDelay);
+}
+
+void FloatingMessageBehaviour::Place() {
+    if (!_target || !_target->hasView()) return;
+    const Vec2 onCanvas = CanvasUtility::WorldToViewPort(_target->view().value->position(), *_canvasRect);
+    position = onCanvas.x > 0 ? 1 : -1;
+    GetNode().SetPosition(onCanvas);
+}
