@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "foundation/player/item_data.h"
+
 class Context;
 class Entity;
 struct Coin;
 struct Egg;
 struct Gem;
-struct ItemData;
 struct Pinata;
 
 // Makes the machine's items, and tells what the machine holds.
