@@ -9,12 +9,19 @@ namespace engine {
 namespace {
 
 constexpr float kLineHeight = 1.22f;
+// The rounded font's boldest cut is still light beside the art's outlines, so its letters are drawn a little wider.
+constexpr float kThickening = 0.009f;
 constexpr float kSmallestSize = 8;
 constexpr float kHuge = 100'000;
 
 struct Language {
     std::string tag = "en";
 };
+
+// Thai, Chinese, Japanese and Korean, told by the first byte of their characters.
+bool HasDenseScript(const std::string& text) {
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte == 0xe0 || byte >= 0xe3; });
+}
 
 std::string FontFamilies() {
     const std::string& tag = TextLanguage();
@@ -106,6 +113,7 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color colo
             shrinkTo(kSmallestSize);
         }
     }
+    thickening_ = HasDenseScript(text) ? 0 : fontSize * kThickening;
     missesGlyphs = pango_layout_get_unknown_glyphs_count(layout) > 0;
     padding = std::ceil(outline_ + fontSize * 0.3f);
     size = glm::ceil(extent) + 2 * padding;
@@ -139,8 +147,11 @@ Bitmap TextBlock::Rasterise(int width, int height) const {
             cairo_stroke(cairo);
         }
         cairo_set_source_rgb(cairo, color_.r, color_.g, color_.b);
-        cairo_move_to(cairo, 0, 0);
-        pango_cairo_show_layout(cairo, layout_.get());
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            cairo_move_to(cairo, corner.x * thickening_, corner.y * thickening_);
+            pango_cairo_show_layout(cairo, layout_.get());
+            if (thickening_ == 0) break;
+        }
     });
 }
 

@@ -41,6 +41,7 @@ private:
     TextStyle style_;
     Color color_;
     float outline_ = 0;
+    float thickening_ = 0;
     float left_ = 0;
 };
 

@@ -1,0 +1,68 @@
+#include "engine/render/markup.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "scenes/theme/theme.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using theme::At;
+
+constexpr std::uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff;
+
+class DrawingTest : public EngineTest {
+protected:
+    static Image& Block(Node& parent, const At& at, std::uint32_t argb) {
+        return theme::Picture(parent, "Block", Sprite::White(), at, Color::Hex(argb));
+    }
+
+    Node& canvas = NewCanvas();
+};
+
+TEST_F(DrawingTest, OrderClippingFillAndTheFilterShowInThePicture) {
+    Node& window = theme::Group(canvas, "Window", At::Top(50, {100, 100})).SetSortingOrder(1);
+    window.Add<engine::Clip>();
+    Block(window, At::Sized(400, 400), kRed).fillAmount = 0.5f;
+    Block(canvas, At::Fill(), kBlue);
+
+    const engine::Bitmap picture = engine::CaptureScreen();
+    EXPECT_EQ(picture.At(250, 50), kRed);
+    EXPECT_EQ(picture.At(290, 50), kBlue) << "beyond the fill";
+    EXPECT_EQ(picture.At(250, 110), kBlue) << "beyond the clip";
+    EXPECT_EQ(engine::Bitmap::Decode(picture.EncodePng())->pixels, picture.pixels);
+
+    engine::SetColorFilter(engine::ColorMatrix{0, 0, 1, 0, 1, 0, 1, 0, 0});
+    EXPECT_EQ(engine::CaptureScreen().At(250, 50), kBlue);
+}
+
+TEST_F(DrawingTest, ScreensOutsideThePortraitShapesAreLetterboxed) {
+    const std::pair<Vec2, Vec2> cases[]{
+        {{1920, 960}, {540, 960}}, {{1080, 2400}, {540, 1200}}, {{540, 2000}, {540, 1260}}};
+    for (const auto& [surface, units] : cases) {
+        engine::screen::FitInto(surface);
+        Step();
+        EXPECT_EQ(canvas.Size(), units);
+        EXPECT_EQ(engine::screen::FromSurface(surface / 2.0f), engine::screen::Pixels() / 2.0f);
+    }
+}
+
+TEST_F(DrawingTest, ALabelShrinksBeforeItOverflowsAndKnowsEveryScript) {
+    Label& label = theme::Text(canvas, "Label", {}, At::Sized(200, 40), theme::Font::Heading);
+    for (const char* text :
+         {"Spielzeugsammlung", "Новая игрушка!", "新しいおもちゃ", "새 장난감", "ของเล่นใหม่", "扭蛋機"}) {
+        label.SetText(text);
+        EXPECT_FALSE(label.Overflows() || label.MissesGlyphs()) << text;
+    }
+    label.SetText("Far too many words for a label of this size, however small they get");
+    EXPECT_TRUE(label.Overflows());
+}
+
+TEST_F(DrawingTest, OnlyKnownTagsLeaveTheText) {
+    const std::pair<const char*, const char*> cases[]{{"<b>a</b> <color=red>b</color>", "a b"},
+                                                      {"<color=#ff00ff>open", "open"},
+                                                      {"<egg> 1 < 2 </b>", "<egg> 1 < 2 </b>"},
+                                                      {"<color=#12>x</color>", "<color=#12>x</color>"}};
+    for (const auto& [markup, shown] : cases) EXPECT_EQ(engine::StyledText::Parse(markup).text, shown);
+}
+
+}  // namespace
