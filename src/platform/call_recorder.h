@@ -15,7 +15,7 @@ enum class CallKind { Notification, Link, Toast, Other };
 class CallRecorder : public Service {
 public:
     void Record(CallKind kind, std::string text) {
-        auto& calls = recorded[kind];
+        auto& calls = recorded_[kind];
         if (calls.size() == kMostKept) calls.pop_front();
         calls.push_back(std::move(text));
     }
@@ -24,7 +24,7 @@ public:
     // The calls of a kind since they were last taken, oldest first.
     std::vector<std::string> Take(CallKind kind) {
         std::deque<std::string> calls;
-        calls.swap(recorded[kind]);
+        calls.swap(recorded_[kind]);
         return {calls.begin(), calls.end()};
     }
 
@@ -32,7 +32,7 @@ private:
     // Nobody takes the calls during real play.
     static constexpr std::size_t kMostKept = 1000;
 
-    std::map<CallKind, std::deque<std::string>> recorded;
+    std::map<CallKind, std::deque<std::string>> recorded_;
 };
 
 inline CallRecorder& Calls() {

@@ -10,9 +10,9 @@ namespace platform {
 // Keeps the text to itself until the application connects it to the window system.
 class ClipboardService : public Service {
 public:
-    std::string Text() const { return read ? read() : kept; }
+    std::string Text() const { return read ? read() : kept_; }
     void SetText(const std::string& text) {
-        kept = text;
+        kept_ = text;
         if (write) write(text);
     }
 
@@ -20,7 +20,7 @@ public:
     std::function<void(const std::string&)> write;
 
 private:
-    std::string kept;
+    std::string kept_;
 };
 
 inline ClipboardService& Clipboard() {

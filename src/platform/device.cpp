@@ -7,31 +7,31 @@
 namespace platform {
 namespace {
 
-Device* current = nullptr;
+std::vector<Device*> living;
 
 }  // namespace
 
 Device::Device() {
-    current = this;
+    living.push_back(this);
 }
 
 Device::~Device() {
-    while (!entries.empty()) {
-        const auto newest = std::move(entries.back().service);
-        entries.pop_back();
+    while (!entries_.empty()) {
+        const auto newest = std::move(entries_.back().service);
+        entries_.pop_back();
     }
-    if (current == this) current = nullptr;
+    std::erase(living, this);
 }
 
 Device& Device::Current() {
-    if (!current) throw std::logic_error("There is no device");
-    return *current;
+    if (living.empty()) throw std::logic_error("There is no device");
+    return *living.back();
 }
 
 void Device::Poll() {
-    for (std::size_t index = 0; index < entries.size(); ++index) {
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
         try {
-            entries[index].service->Poll();
+            entries_[index].service->Poll();
         } catch (const std::exception& error) {
             engine::log::Error("A device service failed: {}", error.what());
         }
@@ -39,7 +39,7 @@ void Device::Poll() {
 }
 
 Service& Device::Find(const std::type_info& type) const {
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
         if (*entry->interface == type || *entry->implementation == type) return *entry->service;
     }
     throw std::logic_error(std::string("The device has no service ") + type.name());

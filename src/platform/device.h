@@ -42,7 +42,7 @@ public:
     Implementation& Add(Args&&... args) {
         auto service = std::make_unique<Implementation>(std::forward<Args>(args)...);
         Implementation& added = *service;
-        entries.push_back({&typeid(Interface), &typeid(Implementation), std::move(service)});
+        entries_.push_back({&typeid(Interface), &typeid(Implementation), std::move(service)});
         return added;
     }
 
@@ -62,7 +62,7 @@ private:
 
     Service& Find(const std::type_info& type) const;
 
-    std::vector<Entry> entries;
+    std::vector<Entry> entries_;
 };
 
 // A service of the current device. Tests reach a stand-in's switches this way: Get<SimulatedClock>().

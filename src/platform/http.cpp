@@ -48,11 +48,11 @@ HttpRequest HttpRequest::PostJson(std::string url, std::string json) {
 }
 
 void HttpCall::Finish(HttpResponse response) const {
-    const Callback onDone = std::exchange(state->onDone, {});
-    if (state->cancelled) return;
-    state->response = std::move(response);
+    const Callback onDone = std::exchange(state_->onDone, {});
+    if (state_->cancelled) return;
+    state_->response = std::move(response);
     try {
-        if (onDone) onDone(*state->response);
+        if (onDone) onDone(*state_->response);
     } catch (const std::exception& error) {
         engine::log::Error("Handling a server's reply failed: {}", error.what());
     }

@@ -57,14 +57,14 @@ class HttpCall {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
-    bool IsDone() const { return state->response.has_value(); }
-    const HttpResponse& Response() const { return state->response.value(); }
+    bool IsDone() const { return state_->response.has_value(); }
+    const HttpResponse& Response() const { return state_->response.value(); }
     // The transfer stops, the call is never done and its callback does not run.
-    void Cancel() const { state->cancelled = true; }
+    void Cancel() const { state_->cancelled = true; }
 
     // For clients.
-    explicit HttpCall(Callback onDone) : state(std::make_shared<State>(State{std::move(onDone)})) {}
-    bool IsCancelled() const { return state->cancelled; }
+    explicit HttpCall(Callback onDone) : state_(std::make_shared<State>(State{std::move(onDone)})) {}
+    bool IsCancelled() const { return state_->cancelled; }
     void Finish(HttpResponse response) const;
 
 private:
@@ -74,7 +74,7 @@ private:
         bool cancelled = false;
     };
 
-    std::shared_ptr<State> state;
+    std::shared_ptr<State> state_;
 };
 
 // Components send through platform/http_owned.h, so that a reply never reaches an owner that is gone.

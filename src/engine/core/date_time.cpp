@@ -118,9 +118,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         throw std::out_of_range(fmt::format("No such date: {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second));
     }
     const std::int64_t days = date::sys_days(date::year(year) / month / day).time_since_epoch().count();
-    ticks = kUnixEpochTicks + days * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour +
-            minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond +
-            millisecond * TimeSpan::kTicksPerMillisecond;
+    ticks_ = kUnixEpochTicks + days * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour +
+             minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond +
+             millisecond * TimeSpan::kTicksPerMillisecond;
 }
 
 DateTime DateTime::Max() {
@@ -129,7 +129,7 @@ DateTime DateTime::Max() {
 
 DateTime DateTime::FromTicks(std::int64_t count) {
     DateTime time;
-    time.ticks = std::clamp<std::int64_t>(count, 0, kMaxTicks);
+    time.ticks_ = std::clamp<std::int64_t>(count, 0, kMaxTicks);
     return time;
 }
 
@@ -167,39 +167,39 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 TimeSpan DateTime::UnixTime() const {
-    return TimeSpan::FromTicks(ticks - kUnixEpochTicks) - Offset();
+    return TimeSpan::FromTicks(ticks_ - kUnixEpochTicks) - Offset();
 }
 
 int DateTime::Year() const {
-    return int{date::year_month_day(DayOf(ticks)).year()};
+    return int{date::year_month_day(DayOf(ticks_)).year()};
 }
 
 int DateTime::Month() const {
-    return static_cast<int>(unsigned{date::year_month_day(DayOf(ticks)).month()});
+    return static_cast<int>(unsigned{date::year_month_day(DayOf(ticks_)).month()});
 }
 
 int DateTime::Day() const {
-    return static_cast<int>(unsigned{date::year_month_day(DayOf(ticks)).day()});
+    return static_cast<int>(unsigned{date::year_month_day(DayOf(ticks_)).day()});
 }
 
 int DateTime::DayOfWeek() const {
-    return static_cast<int>(date::weekday(DayOf(ticks)).c_encoding());
+    return static_cast<int>(date::weekday(DayOf(ticks_)).c_encoding());
 }
 
 DateTime DateTime::Date() const {
     const DateTime midnight = WithoutZone() - TimeOfDay();
-    return local ? midnight.ToLocal() : midnight;
+    return local_ ? midnight.ToLocal() : midnight;
 }
 
 DateTime DateTime::ToLocal() const {
-    if (local) return FromUnixTime(UnixTime());
+    if (local_) return FromUnixTime(UnixTime());
     // The offset depends on the instant, which depends on the offset: the first guess is wrong only beside a change
     // of summer time, and the second mends it.
     return WithOffset(ZoneOffsetAt(UnixTime() - ZoneOffsetAt(UnixTime())));
 }
 
 DateTime DateTime::ToUtc() const {
-    const DateTime time = local ? *this : ToLocal();
+    const DateTime time = local_ ? *this : ToLocal();
     return (time - time.Offset()).WithOffset({});
 }
 
@@ -211,14 +211,14 @@ DateTime DateTime::AddMonths(int count) const {
     const int year = static_cast<int>(months / 12);
     const int month = static_cast<int>(months % 12) + 1;
     const DateTime moved = DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
-    return local ? moved.ToLocal() : moved;
+    return local_ ? moved.ToLocal() : moved;
 }
 
 std::string DateTime::ToIso() const {
     std::string text = ToString("yyyy-MM-ddTHH:mm:ss.fffffff");
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) text.pop_back();
-    return local ? text + OffsetText(Offset()) : text;
+    return local_ ? text + OffsetText(Offset()) : text;
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {
@@ -240,18 +240,18 @@ std::string DateTime::ToString(std::string_view pattern) const {
 
 DateTime DateTime::operator+(TimeSpan span) const {
     DateTime moved = *this;
-    moved.ticks += std::clamp(span.Ticks(), -ticks, kMaxTicks - ticks);
+    moved.ticks_ += std::clamp(span.Ticks(), -ticks_, kMaxTicks - ticks_);
     return moved;
 }
 
 TimeSpan DateTime::operator-(DateTime other) const {
-    return local && other.local ? UnixTime() - other.UnixTime() : TimeSpan::FromTicks(ticks - other.ticks);
+    return local_ && other.local_ ? UnixTime() - other.UnixTime() : TimeSpan::FromTicks(ticks_ - other.ticks_);
 }
 
 DateTime DateTime::WithOffset(TimeSpan offset) const {
     DateTime time = *this;
-    time.local = true;
-    time.offsetMinutes = static_cast<std::int16_t>(offset.Ticks() / TimeSpan::kTicksPerMinute);
+    time.local_ = true;
+    time.offsetMinutes_ = static_cast<std::int16_t>(offset.Ticks() / TimeSpan::kTicksPerMinute);
     return time;
 }
 

@@ -32,9 +32,9 @@ public:
     // or "+hh:mm". A text with a zone gives a local value that keeps the written offset.
     static std::optional<DateTime> Parse(std::string_view text);
 
-    constexpr std::int64_t Ticks() const { return ticks; }
-    constexpr bool IsLocal() const { return local; }
-    constexpr TimeSpan Offset() const { return TimeSpan::FromTicks(offsetMinutes * TimeSpan::kTicksPerMinute); }
+    constexpr std::int64_t Ticks() const { return ticks_; }
+    constexpr bool IsLocal() const { return local_; }
+    constexpr TimeSpan Offset() const { return TimeSpan::FromTicks(offsetMinutes_ * TimeSpan::kTicksPerMinute); }
     TimeSpan UnixTime() const;
 
     int Year() const;
@@ -45,13 +45,13 @@ public:
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
     int Millisecond() const { return TimeOfDay().Milliseconds(); }
-    TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks % TimeSpan::kTicksPerDay); }
+    TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks_ % TimeSpan::kTicksPerDay); }
     DateTime Date() const;  // The midnight that began this day.
 
     // The same instant in the device's zone. A zone-less value keeps its clock face and becomes local.
     DateTime ToLocal() const;
     DateTime ToUtc() const;
-    DateTime WithoutZone() const { return FromTicks(ticks); }
+    DateTime WithoutZone() const { return FromTicks(ticks_); }
 
     DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
     DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
@@ -80,9 +80,9 @@ public:
 private:
     DateTime WithOffset(TimeSpan offset) const;
 
-    std::int64_t ticks = 0;
-    std::int16_t offsetMinutes = 0;
-    bool local = false;
+    std::int64_t ticks_ = 0;
+    std::int16_t offsetMinutes_ = 0;
+    bool local_ = false;
 };
 
 // The zone in which local values are made. The platform's clock is one; while none exists, local time is UTC.

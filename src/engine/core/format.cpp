@@ -64,15 +64,15 @@ std::string FormatNumber(double value, std::string_view pattern) {
 }
 
 std::string FormatArg::ToString(std::string_view pattern) const {
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    if (const auto* time = std::get_if<DateTime>(&value)) {
+    if (const auto* text = std::get_if<std::string>(&value_)) return *text;
+    if (const auto* time = std::get_if<DateTime>(&value_)) {
         return pattern.empty() ? time->ToString() : time->ToString(pattern);
     }
-    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value_)) {
         return pattern.empty() ? std::to_string(*integer) : FormatNumber(static_cast<double>(*integer), pattern);
     }
-    const auto* single = std::get_if<float>(&value);
-    const double number = single ? *single : std::get<double>(value);
+    const auto* single = std::get_if<float>(&value_);
+    const double number = single ? *single : std::get<double>(value_);
     if (!pattern.empty()) return FormatNumber(number, pattern);
     return number == 0 ? "0" : fmt::format("{:.{}G}", number, single ? 7 : 15);
 }

@@ -24,23 +24,23 @@ std::string FormatNumber(double value, std::string_view pattern);
 // A value for a slot of a text.
 class FormatArg {
 public:
-    FormatArg(std::string text) : value(std::move(text)) {}
-    FormatArg(std::string_view text) : value(std::string(text)) {}
-    FormatArg(const char* text) : value(std::string(text)) {}
-    FormatArg(bool flag) : value(std::string(flag ? "True" : "False")) {}
+    FormatArg(std::string text) : value_(std::move(text)) {}
+    FormatArg(std::string_view text) : value_(std::string(text)) {}
+    FormatArg(const char* text) : value_(std::string(text)) {}
+    FormatArg(bool flag) : value_(std::string(flag ? "True" : "False")) {}
     template <std::integral Integer>
-    FormatArg(Integer number) : value(static_cast<std::int64_t>(number)) {}
-    FormatArg(float number) : value(number) {}
-    FormatArg(double number) : value(number) {}
-    FormatArg(DateTime time) : value(time) {}
-    FormatArg(TimeSpan span) : value(span.ToString()) {}
+    FormatArg(Integer number) : value_(static_cast<std::int64_t>(number)) {}
+    FormatArg(float number) : value_(number) {}
+    FormatArg(double number) : value_(number) {}
+    FormatArg(DateTime time) : value_(time) {}
+    FormatArg(TimeSpan span) : value_(span.ToString()) {}
 
     // With a number or date pattern, or else in the general form: 7 significant digits for a float and 15 for a
     // double, with an exponent ("1E-05") only beyond those.
     std::string ToString(std::string_view pattern = {}) const;
 
 private:
-    std::variant<std::string, std::int64_t, float, double, DateTime> value;
+    std::variant<std::string, std::int64_t, float, double, DateTime> value_;
 };
 
 using FormatArgs = std::vector<FormatArg>;

@@ -17,11 +17,11 @@ public:
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
     OrderedMap() = default;
-    OrderedMap(std::initializer_list<Entry> initial) : entries(initial) {}
+    OrderedMap(std::initializer_list<Entry> initial) : entries_(initial) {}
 
     // Null when the key is absent.
     const Value* Find(const Key& key) const {
-        for (const auto& entry : entries) {
+        for (const auto& entry : entries_) {
             if (entry.first == key) return &entry.second;
         }
         return nullptr;
@@ -43,26 +43,26 @@ public:
     // The value under the key, which is `initial` if the key had to be added.
     Value& FindOrAdd(const Key& key, Value initial = {}) {
         if (Value* value = Find(key)) return *value;
-        return entries.emplace_back(key, std::move(initial)).second;
+        return entries_.emplace_back(key, std::move(initial)).second;
     }
     Value& operator[](const Key& key) { return FindOrAdd(key); }
 
     bool Remove(const Key& key) {
-        return std::erase_if(entries, [&](const Entry& entry) { return entry.first == key; }) > 0;
+        return std::erase_if(entries_, [&](const Entry& entry) { return entry.first == key; }) > 0;
     }
 
-    void clear() { entries.clear(); }
-    bool empty() const { return entries.empty(); }
-    std::size_t size() const { return entries.size(); }
-    auto begin() { return entries.begin(); }
-    auto end() { return entries.end(); }
-    auto begin() const { return entries.begin(); }
-    auto end() const { return entries.end(); }
+    void clear() { entries_.clear(); }
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
+    auto begin() { return entries_.begin(); }
+    auto end() { return entries_.end(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
 
     bool operator==(const OrderedMap&) const = default;
 
 private:
-    std::vector<Entry> entries;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace engine

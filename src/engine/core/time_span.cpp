@@ -40,11 +40,11 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
 }
 
 std::string TimeSpan::ToString() const {
-    if (ticks < 0) return "-" + (-*this).ToString();
+    if (ticks_ < 0) return "-" + (-*this).ToString();
 
     std::string text = Days() > 0 ? fmt::format("{}.", Days()) : "";
     text += fmt::format("{:02}:{:02}:{:02}", Hours(), Minutes(), Seconds());
-    if (const auto fraction = ticks % kTicksPerSecond; fraction != 0) text += fmt::format(".{:07}", fraction);
+    if (const auto fraction = ticks_ % kTicksPerSecond; fraction != 0) text += fmt::format(".{:07}", fraction);
     return text;
 }
 

@@ -27,14 +27,14 @@ public:
     // Reads what ToString writes.
     static std::optional<TimeSpan> Parse(std::string_view text);
 
-    constexpr std::int64_t Ticks() const { return ticks; }
+    constexpr std::int64_t Ticks() const { return ticks_; }
 
     // The parts of the span. Each carries the span's sign.
-    constexpr int Days() const { return static_cast<int>(ticks / kTicksPerDay); }
-    constexpr int Hours() const { return static_cast<int>(ticks % kTicksPerDay / kTicksPerHour); }
-    constexpr int Minutes() const { return static_cast<int>(ticks % kTicksPerHour / kTicksPerMinute); }
-    constexpr int Seconds() const { return static_cast<int>(ticks % kTicksPerMinute / kTicksPerSecond); }
-    constexpr int Milliseconds() const { return static_cast<int>(ticks % kTicksPerSecond / kTicksPerMillisecond); }
+    constexpr int Days() const { return static_cast<int>(ticks_ / kTicksPerDay); }
+    constexpr int Hours() const { return static_cast<int>(ticks_ % kTicksPerDay / kTicksPerHour); }
+    constexpr int Minutes() const { return static_cast<int>(ticks_ % kTicksPerHour / kTicksPerMinute); }
+    constexpr int Seconds() const { return static_cast<int>(ticks_ % kTicksPerMinute / kTicksPerSecond); }
+    constexpr int Milliseconds() const { return static_cast<int>(ticks_ % kTicksPerSecond / kTicksPerMillisecond); }
 
     constexpr double TotalDays() const { return In(kTicksPerDay); }
     constexpr double TotalHours() const { return In(kTicksPerHour); }
@@ -46,18 +46,18 @@ public:
     std::string ToString() const;
 
     constexpr auto operator<=>(const TimeSpan&) const = default;
-    constexpr TimeSpan operator-() const { return TimeSpan(-ticks); }
-    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
-    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
+    constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
+    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
+    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
     constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
 
 private:
-    constexpr explicit TimeSpan(std::int64_t count) : ticks(count) {}
+    constexpr explicit TimeSpan(std::int64_t count) : ticks_(count) {}
     static TimeSpan FromUnits(double count, std::int64_t ticksPerUnit);
-    constexpr double In(std::int64_t unit) const { return static_cast<double>(ticks) / static_cast<double>(unit); }
+    constexpr double In(std::int64_t unit) const { return static_cast<double>(ticks_) / static_cast<double>(unit); }
 
-    std::int64_t ticks = 0;
+    std::int64_t ticks_ = 0;
 };
 
 }  // namespace engine

@@ -21,123 +21,123 @@ std::size_t Collect(char* bytes, std::size_t size, std::size_t count, void* text
 
 class CurlHttp::Transfer {
 public:
-    Transfer(HttpCall call, const std::string& url) : call(std::move(call)) { response.url = url; }
+    Transfer(HttpCall call, const std::string& url) : call_(std::move(call)) { response_.url = url; }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
     ~Transfer() {
-        if (!easy) return;
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
-        curl_mime_free(mime);
+        if (!easy_) return;
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+        curl_slist_free_all(headers_);
+        curl_mime_free(mime_);
     }
 
     void Start(CURLM* pool, const HttpRequest& request) {
-        multi = pool;
-        easy = curl_easy_init();
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMilliseconds));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.text);
+        multi_ = pool;
+        easy_ = curl_easy_init();
+        curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMilliseconds));
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Collect);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &response_.text);
 
         for (const auto& [name, value] : request.headers)
-            headers = curl_slist_append(headers, (name + ": " + value).c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
         if (request.method != "GET") SetBody(request);
         if (request.method != "GET" && request.method != "POST") {
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+            curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) Fail("The request could not be started");
+        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) Fail("The request could not be started");
     }
 
     void End(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        response.status = static_cast<int>(status);
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        response_.status = static_cast<int>(status);
         if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
         if (status >= kFirstErrorStatus) return Fail("HTTP " + std::to_string(status));
-        ended = true;
+        ended_ = true;
     }
 
     void Fail(std::string reason) {
-        response.error = std::move(reason);
-        ended = true;
+        response_.error = std::move(reason);
+        ended_ = true;
     }
 
-    bool IsRunning() const { return !ended && !call.IsCancelled(); }
-    void Report() { call.Finish(std::move(response)); }
+    bool IsRunning() const { return !ended_ && !call_.IsCancelled(); }
+    void Report() { call_.Finish(std::move(response_)); }
 
 private:
     void SetBody(const HttpRequest& request) {
         if (request.multipart.empty()) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+            curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.data());
             return;
         }
-        mime = curl_mime_init(easy);
+        mime_ = curl_mime_init(easy_);
         for (const auto& section : request.multipart) {
-            curl_mimepart* part = curl_mime_addpart(mime);
+            curl_mimepart* part = curl_mime_addpart(mime_);
             curl_mime_name(part, section.name.c_str());
             curl_mime_data(part, section.data.data(), section.data.size());
             if (!section.fileName.empty()) curl_mime_filename(part, section.fileName.c_str());
             if (!section.contentType.empty()) curl_mime_type(part, section.contentType.c_str());
         }
-        curl_easy_setopt(easy, CURLOPT_MIMEPOST, mime);
+        curl_easy_setopt(easy_, CURLOPT_MIMEPOST, mime_);
     }
 
-    HttpCall call;
-    HttpResponse response;
-    bool ended = false;
-    CURLM* multi = nullptr;
-    CURL* easy = nullptr;
-    curl_slist* headers = nullptr;
-    curl_mime* mime = nullptr;
+    HttpCall call_;
+    HttpResponse response_;
+    bool ended_ = false;
+    CURLM* multi_ = nullptr;
+    CURL* easy_ = nullptr;
+    curl_slist* headers_ = nullptr;
+    curl_mime* mime_ = nullptr;
 };
 
 CurlHttp::CurlHttp() = default;
 
 CurlHttp::~CurlHttp() {
-    transfers.clear();
-    if (!multi) return;
-    curl_multi_cleanup(multi);
+    transfers_.clear();
+    if (!multi_) return;
+    curl_multi_cleanup(multi_);
     curl_global_cleanup();
 }
 
 HttpCall CurlHttp::Send(HttpRequest request, HttpCall::Callback onDone) {
     const HttpCall call(std::move(onDone));
-    Transfer& transfer = *transfers.emplace_back(std::make_unique<Transfer>(call, request.url));
+    Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(call, request.url));
     if (!IsWebAddress(request.url)) {
         transfer.Fail("No server address");
         return call;
     }
-    if (!multi) {
+    if (!multi_) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+        multi_ = curl_multi_init();
     }
-    transfer.Start(multi, request);
+    transfer.Start(multi_, request);
     return call;
 }
 
 void CurlHttp::WaitForRequests(double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (Poll(); !transfers.empty() && std::chrono::steady_clock::now() < deadline; Poll()) {
-        if (multi) curl_multi_poll(multi, nullptr, 0, kWaitSliceMilliseconds, nullptr);
+    for (Poll(); !transfers_.empty() && std::chrono::steady_clock::now() < deadline; Poll()) {
+        if (multi_) curl_multi_poll(multi_, nullptr, 0, kWaitSliceMilliseconds, nullptr);
     }
 }
 
 void CurlHttp::Poll() {
-    if (transfers.empty()) return;
+    if (transfers_.empty()) return;
 
     int remaining = 0;
-    if (multi) curl_multi_perform(multi, &remaining);
-    while (const CURLMsg* message = multi ? curl_multi_info_read(multi, &remaining) : nullptr) {
+    if (multi_) curl_multi_perform(multi_, &remaining);
+    while (const CURLMsg* message = multi_ ? curl_multi_info_read(multi_, &remaining) : nullptr) {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (message->msg == CURLMSG_DONE) transfer->End(message->data.result);
@@ -145,10 +145,10 @@ void CurlHttp::Poll() {
 
     // Taken out of the list first: a callback may send the next request.
     std::vector<std::unique_ptr<Transfer>> ended;
-    for (auto& transfer : transfers) {
+    for (auto& transfer : transfers_) {
         if (!transfer->IsRunning()) ended.push_back(std::move(transfer));
     }
-    std::erase(transfers, nullptr);
+    std::erase(transfers_, nullptr);
     for (const auto& transfer : ended) transfer->Report();
 }
 

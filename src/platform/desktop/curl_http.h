@@ -19,8 +19,8 @@ public:
 private:
     class Transfer;
 
-    void* multi = nullptr;  // Made for the first real request; most runs send none.
-    std::vector<std::unique_ptr<Transfer>> transfers;
+    void* multi_ = nullptr;  // Made for the first real request; most runs send none.
+    std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
 }  // namespace platform

@@ -59,10 +59,10 @@ std::vector<std::string> List(const std::string& folder, fs::file_type type) {
 
 }  // namespace
 
-DesktopFiles::DesktopFiles(const std::string& dataDir, bool durable) : durable(durable) {
+DesktopFiles::DesktopFiles(const std::string& dataDir, bool durable) : durable_(durable) {
     std::error_code error;
     fs::create_directories(dataDir, error);
-    if (!error) this->dataDir = fs::canonical(dataDir, error).string();
+    if (!error) dataDir_ = fs::canonical(dataDir, error).string();
     if (!error && access(dataDir.c_str(), W_OK | X_OK) != 0) error = LastError();
     if (error) throw StartupError(fmt::format("Cannot use the data folder {}: {}", dataDir, error.message()));
 
@@ -70,11 +70,11 @@ DesktopFiles::DesktopFiles(const std::string& dataDir, bool durable) : durable(d
     if (flock(folder.id, LOCK_EX | LOCK_NB) != 0) {
         throw StartupError(fmt::format("The game is already running with the data folder {}", dataDir));
     }
-    lock = std::exchange(folder.id, -1);
+    lock_ = std::exchange(folder.id, -1);
 }
 
 DesktopFiles::~DesktopFiles() {
-    close(lock);
+    close(lock_);
 }
 
 bool DesktopFiles::Exists(const std::string& path) const {
@@ -117,7 +117,7 @@ std::vector<std::string> DesktopFiles::ListFolders(const std::string& folder) co
 
 std::int64_t DesktopFiles::FreeSpaceMegabytes() const {
     std::error_code ignored;
-    return pretendFreeMegabytes.value_or(fs::space(dataDir, ignored).available / kBytesPerMegabyte);
+    return pretendFreeMegabytes.value_or(fs::space(dataDir_, ignored).available / kBytesPerMegabyte);
 }
 
 void DesktopFiles::Write(const std::string& path, std::string_view bytes) {
@@ -128,7 +128,7 @@ void DesktopFiles::Write(const std::string& path, std::string_view bytes) {
 
     const bool full = diskFull;
     const bool written = WriteAll(file.id, full ? bytes.substr(0, bytes.size() / 2) : bytes) && !full;
-    if (!written || (durable && fsync(file.id) != 0) || rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!written || (durable_ && fsync(file.id) != 0) || rename(temporary.c_str(), path.c_str()) != 0) {
         const auto error = full ? std::make_error_code(std::errc::no_space_on_device) : LastError();
         unlink(temporary.c_str());
         Fail("write", path, error);
@@ -155,7 +155,7 @@ void DesktopFiles::Delete(const std::string& path) {
 }
 
 void DesktopFiles::SyncFolderOf(const std::string& path) const {
-    if (!durable) return;
+    if (!durable_) return;
     const Descriptor folder(fs::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
     if (folder.id >= 0) fsync(folder.id);
 }

@@ -13,7 +13,7 @@ public:
     DesktopFiles(const std::string& dataDir, bool durable);
     ~DesktopFiles() override;
 
-    const std::string& DataDir() const override { return dataDir; }
+    const std::string& DataDir() const override { return dataDir_; }
     bool Exists(const std::string& path) const override;
     bool FolderExists(const std::string& path) const override;
     std::string Read(const std::string& path) const override;
@@ -35,9 +35,9 @@ public:
 private:
     void SyncFolderOf(const std::string& path) const;
 
-    std::string dataDir;
-    bool durable;
-    int lock = -1;
+    std::string dataDir_;
+    bool durable_;
+    int lock_ = -1;
 };
 
 }  // namespace platform

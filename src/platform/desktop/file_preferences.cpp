@@ -15,13 +15,13 @@ constexpr double kFlushDelaySeconds = 0.5;
 }  // namespace
 
 FilePreferences::FilePreferences(FileStore& files, const TimeSource& clock)
-    : files(files), clock(clock), path(files.DataPath("prefs.json")) {
-    if (!files.Exists(path)) return;
+    : files_(files), clock_(clock), path_(files.DataPath("prefs.json")) {
+    if (!files.Exists(path_)) return;
     try {
         Load();
     } catch (const engine::JsonError& error) {
-        values.clear();
-        engine::log::Warning("The preferences are unreadable ({}); kept as {}", error.what(), files.CopyAside(path));
+        values_.clear();
+        engine::log::Warning("The preferences are unreadable ({}); kept as {}", error.what(), files.CopyAside(path_));
     }
 }
 
@@ -30,9 +30,9 @@ FilePreferences::~FilePreferences() {
 }
 
 void FilePreferences::Load() {
-    engine::json::Parse(files.Read(path), [this](const engine::Json& root) {
+    engine::json::Parse(files_.Read(path_), [this](const engine::Json& root) {
         engine::json::ForEachMember(root, [this](const std::string& key, const engine::Json& member) {
-            Value& value = values[key];
+            Value& value = values_[key];
             if (member.is_number_float()) value.emplace<float>();
             if (member.is_string()) value.emplace<std::string>();
             std::visit([&](auto& typed) { engine::ReadJson(member, typed); }, value);
@@ -42,8 +42,8 @@ void FilePreferences::Load() {
 
 template <class T>
 T FilePreferences::Get(std::string_view key, T fallback) const {
-    const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    const auto found = values_.find(key);
+    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;
 }
 
@@ -60,38 +60,38 @@ std::string FilePreferences::GetString(std::string_view key, std::string_view fa
 }
 
 void FilePreferences::Set(std::string_view key, Value value) {
-    const auto [entry, added] = values.try_emplace(std::string(key));
+    const auto [entry, added] = values_.try_emplace(std::string(key));
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
     ScheduleFlush();
 }
 
 void FilePreferences::DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) ScheduleFlush();
+    if (values_.erase(std::string(key)) > 0) ScheduleFlush();
 }
 
 void FilePreferences::DeleteAll() {
-    values.clear();
+    values_.clear();
     ScheduleFlush();
 }
 
 void FilePreferences::ScheduleFlush() {
-    if (!flushAt) flushAt = clock.RunSeconds() + kFlushDelaySeconds;
+    if (!flushAt_) flushAt_ = clock_.RunSeconds() + kFlushDelaySeconds;
 }
 
 void FilePreferences::Poll() {
-    if (flushAt && clock.RunSeconds() >= *flushAt) Flush();
+    if (flushAt_ && clock_.RunSeconds() >= *flushAt_) Flush();
 }
 
 void FilePreferences::Flush() {
-    if (!flushAt) return;
-    flushAt.reset();
+    if (!flushAt_) return;
+    flushAt_.reset();
     try {
-        files.Write(path, ToJsonText());
-        lastFlushFailed = false;
+        files_.Write(path_, ToJsonText());
+        lastFlushFailed_ = false;
     } catch (const FileError& error) {
         // Tried again and again, but reported once.
-        if (!std::exchange(lastFlushFailed, true))
+        if (!std::exchange(lastFlushFailed_, true))
             engine::log::Error("The preferences were not saved. {}", error.what());
         ScheduleFlush();
     }
@@ -100,7 +100,7 @@ void FilePreferences::Flush() {
 std::string FilePreferences::ToJsonText() const {
     const auto fill = [this](engine::Json& root) {
         engine::json::MakeObject(root);
-        for (const auto& entry : values) {
+        for (const auto& entry : values_) {
             std::visit([&](const auto& typed) { engine::WriteJson(root[entry.first], typed); }, entry.second);
         }
     };

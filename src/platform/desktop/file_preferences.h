@@ -17,7 +17,7 @@ public:
     FilePreferences(FileStore& files, const TimeSource& clock);
     ~FilePreferences() override;
 
-    bool HasKey(std::string_view key) const override { return values.contains(key); }
+    bool HasKey(std::string_view key) const override { return values_.contains(key); }
     int GetInt(std::string_view key, int fallback) const override;
     float GetFloat(std::string_view key, float fallback) const override;
     std::string GetString(std::string_view key, std::string_view fallback) const override;
@@ -41,12 +41,12 @@ private:
     void Load();
     void ScheduleFlush();
 
-    FileStore& files;
-    const TimeSource& clock;
-    std::string path;
-    std::map<std::string, Value, std::less<>> values;
-    std::optional<double> flushAt;  // Set while changes are pending.
-    bool lastFlushFailed = false;
+    FileStore& files_;
+    const TimeSource& clock_;
+    std::string path_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::optional<double> flushAt_;  // Set while changes are pending.
+    bool lastFlushFailed_ = false;
 };
 
 }  // namespace platform

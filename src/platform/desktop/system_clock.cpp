@@ -38,15 +38,15 @@ std::optional<BootNote> ReadNote(const FileStore& files, const std::string& path
 }  // namespace
 
 SystemClock::SystemClock(FileStore& files)
-    : bootUnixTime(Read(CLOCK_REALTIME) - Read(CLOCK_BOOTTIME)), upTimeAtStart(Read(CLOCK_BOOTTIME)) {
+    : bootUnixTime_(Read(CLOCK_REALTIME) - Read(CLOCK_BOOTTIME)), upTimeAtStart_(Read(CLOCK_BOOTTIME)) {
     tzset();
     try {
         const std::string path = files.DataPath("clock.json");
         const std::string bootId = engine::Trim(files.Read("/proc/sys/kernel/random/boot_id"));
         if (const auto note = ReadNote(files, path); note && note->bootId == bootId) {
-            bootUnixTime = TimeSpan::FromTicks(note->bootUnixTicks);
+            bootUnixTime_ = TimeSpan::FromTicks(note->bootUnixTicks);
         } else {
-            files.Write(path, engine::ToJsonText(BootNote{bootId, bootUnixTime.Ticks()}));
+            files.Write(path, engine::ToJsonText(BootNote{bootId, bootUnixTime_.Ticks()}));
         }
     } catch (const FileError& error) {
         engine::log::Warning("The game clock starts from the device's clock. {}", error.what());
@@ -54,7 +54,7 @@ SystemClock::SystemClock(FileStore& files)
 }
 
 DateTime SystemClock::Now() const {
-    return DateTime::FromUnixTime(bootUnixTime + Read(CLOCK_BOOTTIME));
+    return DateTime::FromUnixTime(bootUnixTime_ + Read(CLOCK_BOOTTIME));
 }
 
 DateTime SystemClock::DeviceNow() const {
@@ -62,7 +62,7 @@ DateTime SystemClock::DeviceNow() const {
 }
 
 double SystemClock::RunSeconds() const {
-    return (Read(CLOCK_BOOTTIME) - upTimeAtStart).TotalSeconds();
+    return (Read(CLOCK_BOOTTIME) - upTimeAtStart_).TotalSeconds();
 }
 
 TimeSpan SystemClock::OffsetAt(TimeSpan unixTime) const {

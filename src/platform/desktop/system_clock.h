@@ -18,8 +18,8 @@ public:
     engine::TimeSpan OffsetAt(engine::TimeSpan unixTime) const override;
 
 private:
-    engine::TimeSpan bootUnixTime;
-    engine::TimeSpan upTimeAtStart;
+    engine::TimeSpan bootUnixTime_;
+    engine::TimeSpan upTimeAtStart_;
 };
 
 }  // namespace platform
