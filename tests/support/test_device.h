@@ -1,26 +1,17 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/scene/resources.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/simulated_clock.h"
+#include "support/temp_folder.h"
 
 // A desktop device on simulated time, with the shipped settings and a data folder of its own.
 class TestDevice {
 public:
     TestDevice() {
-        options.dataDir = testing::TempDir() + "tumbletta-XXXXXX";
-        if (!mkdtemp(options.dataDir.data())) throw std::runtime_error("Cannot make a temporary folder");
+        options.dataDir = folder_.Path();
         Restart();
-    }
-    ~TestDevice() {
-        device_.reset();
-        std::filesystem::remove_all(options.dataDir);
     }
 
     // Keeps the files; the clock goes back to the start that the options give.
@@ -43,5 +34,6 @@ public:
                                      .durableWrites = false};
 
 private:
+    TempFolder folder_;
     std::unique_ptr<platform::Device> device_;
 };
