@@ -1,5 +1,6 @@
 #include "scenes/common_popups.h"
 
+#include "scenes/shell/small_popups.h"
 #include "scenes/theme/theme.h"
 
 namespace {
@@ -15,4 +16,5 @@ void BuildBlockingOverlay(Node& popups) {
 
 void BuildCommonPopups(Node& popups) {
     BuildBlockingOverlay(popups);
+    BuildQuitAndOfferWallPopups(popups);
 }

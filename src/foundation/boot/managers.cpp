@@ -13,6 +13,7 @@
 #include "progression/catalogs/toy_manager.h"
 #include "progression/machines/machine_manager.h"
 #include "services/localization/localization_manager.h"
+#include "ui/badges/notification_button_manager.h"
 
 // They start in this order.
 void CreateManagers() {
@@ -32,4 +33,5 @@ void CreateManagers() {
     ToyManager::Instance();
     AchievementsManager::Instance();
     AdCoinsManager::Instance();
+    NotificationButtonManager::Instance();
 }

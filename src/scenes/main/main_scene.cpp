@@ -4,6 +4,7 @@
 #include "scenes/audio/audio_channels.h"
 #include "scenes/common_popups.h"
 #include "scenes/main/main_screen.h"
+#include "scenes/shell/shell.h"
 #include "scenes/theme/theme.h"
 
 namespace {
@@ -38,4 +39,5 @@ void BuildMainScene(Node& scene) {
     const MainScreen screen = BuildPlaces(scene);
     BuildAudioChannels(scene);
     BuildCommonPopups(screen.popups);
+    BuildShell(screen);
 }

@@ -1,0 +1,187 @@
+#include "scenes/shell/settings_popups.h"
+
+#include "scenes/theme/theme.h"
+#include "services/privacy/privacy_settings.h"
+#include "ui/cloud/google_play_controller.h"
+#include "ui/hud/popup_buttons.h"
+#include "ui/links/open_url_behaviour.h"
+#include "ui/settings/custom_image_effect.h"
+#include "ui/settings/popup_languages_controller.h"
+#include "ui/settings/popup_settings.h"
+#include "ui/settings/set_quality_settings.h"
+
+namespace {
+
+using engine::ColorMatrix;
+using theme::At;
+using theme::Font;
+using theme::Hue;
+
+constexpr float kWidth = 444;  // Of all that the settings panel holds.
+constexpr float kRowHeight = 54;
+constexpr float kButtonHeight = 56;
+constexpr float kGap = 8;
+
+const std::vector<std::optional<ColorMatrix>> kFilters{
+    std::nullopt,
+    ColorMatrix{1.35f, -0.29f, -0.06f, -0.15f, 1.21f, -0.06f, -0.15f, -0.29f, 1.44f},  // Vivid.
+    ColorMatrix{0.39f, 0.69f, 0.12f, 0.32f, 0.60f, 0.11f, 0.24f, 0.46f, 0.09f},        // Sepia.
+    ColorMatrix{0.30f, 0.59f, 0.11f, 0.30f, 0.59f, 0.11f, 0.30f, 0.59f, 0.11f},        // Black and white.
+    ColorMatrix{0, 0, 1, 0, 1, 0, 1, 0, 0},                                            // Red and blue change places.
+    ColorMatrix{0, 1, 0, 0, 0, 1, 1, 0, 0},                                            // Every hue moves on by a third.
+};
+
+Color Filtered(Color color, const std::optional<ColorMatrix>& filter) {
+    if (!filter) return color;
+    const auto channel = [&](int row) {
+        return engine::Clamp01((*filter)[row] * color.r + (*filter)[row + 1] * color.g + (*filter)[row + 2] * color.b);
+    };
+    return {channel(0), channel(3), channel(6)};
+}
+
+// An icon and a title on the left, with `controlWidth` left free on the right.
+Node& TitledRow(Node& list, const std::string& name, Sprite icon, const char* titleKey, float controlWidth) {
+    Node& row = theme::Group(list, name + "Row", At::Sized(kWidth - 24, kRowHeight));
+    theme::Picture(row, "Icon", std::move(icon), {{24, 0}, {40, 40}, anchor::kLeft});
+    theme::AlignLeft(theme::Text(row, "Title", titleKey, At::Fill({56, 2, controlWidth + kGap, 2}), Font::Body, 22));
+    return row;
+}
+
+Toggle& SwitchRow(Node& list, const std::string& name, Sprite icon, const char* titleKey, float controlWidth = 90) {
+    return theme::Switch(TitledRow(list, name, std::move(icon), titleKey, controlWidth), name,
+                         {{-46, 0}, {}, anchor::kRight});
+}
+
+void BuildQualityRow(Node& list, PopupSettings& settings) {
+    auto& quality = settings.GetNode().Add<SetQualitySettings>();
+    Toggle& toggle = SwitchRow(list, "Quality", "Icons/quality", "popup_settings_quality_title", 200);
+    const At beside{{-102, 0}, {108, 40}};
+    theme::AlignRight(theme::Text(*toggle.shownWhenOn, "Level", "popup_settings_quality_high", beside, Font::Caption));
+    theme::AlignRight(theme::Text(*toggle.shownWhenOff, "Level", "popup_settings_quality_low", beside, Font::Caption));
+    quality.toggleObject = toggle;
+    toggle.onValueChanged.Subscribe(quality, &SetQualitySettings::OnToggleQuality);
+}
+
+void BuildLanguageRow(Node& list, PopupSettings& settings) {
+    constexpr float kButtonWidth = 200;
+    Node& row = TitledRow(list, "Language", "Icons/language", "popup_settings_language_title", kButtonWidth);
+    const auto button =
+        theme::BareButton(row, "Language", {{-4 - kButtonWidth / 2, 0}, {kButtonWidth, 52}, anchor::kRight},
+                          theme::ButtonSprite(Hue::Cream));
+    button.OnClick(settings, &PopupSettings::OpenLanguagePopup);
+    settings.flag = theme::Group(button.face, "Flag", {{34, 3}, {42, 32}, anchor::kLeft});
+    settings.langName = theme::Text(button.face, "Name", {}, At::Fill({60, 4, 10, 10}), Font::Body, 20);
+}
+
+// Each button shows three of the game's colours as its filter would.
+void BuildFilterButtons(Node& list, PopupSettings& settings) {
+    TitledRow(list, "Filters", "Icons/palette", "filters_title", 0);
+    Node& row = theme::Row(list, "Filters", At::Sized(kWidth - 24, 62), kGap);
+    settings.GetNode().Add<CustomImageEffect>().EffectMaterials = kFilters;
+    settings.filterDisabled = Color::Clear();
+    for (int i = 0; i < std::ssize(kFilters); ++i) {
+        const auto button = theme::BareButton(row, "Filter" + std::to_string(i), At::Sized(60, 60), "Ui/card");
+        float angle = 90;
+        for (const Color color : {theme::kPink, theme::kGold, theme::kMint}) {
+            theme::Picture(button.face, "Dot", "Ui/dot", {engine::Direction(angle) * 11.0f, {26, 26}},
+                           Filtered(color, kFilters[i]));
+            angle += 120;
+        }
+        settings.filters.emplace_back(
+            theme::Picture(button.face, "Chosen", "Ui/selection", At::Fill(Margins::All(-4))));
+        button.OnClick(settings, [&settings, i] { settings.SetFilter(i); });
+    }
+}
+
+// The rules' short names are the same in every language; the dialogs behind the buttons explain them.
+void BuildPrivacyRow(Node& list, OpenUrlBehaviour& links) {
+    Node& row = theme::Row(list, "Privacy", At::Sized(kWidth, kButtonHeight), kGap);
+    theme::PillButton(row, "PrivacyPolicy", "popup_settings_social_privacy_policy_subtext",
+                      At::Sized(306, kButtonHeight), Hue::Blue, "Icons/link")
+        .OnClick(links, &OpenUrlBehaviour::GoToPrivacyPolicy);
+    auto& choices = row.Add<ShowCCPAOrUMP>();
+    const At choice = At::Sized(130, kButtonHeight);
+    choices._privacyOptionsButton =
+        theme::PillButton(row, "PrivacyOptions", theme::Plain("GDPR"), choice, Hue::Mint, "Icons/shield")
+            .OnClick(choices, &ShowCCPAOrUMP::OpenPrivacyOptionsSettings)
+            .node;
+    choices._doNotSellMyDataButton =
+        theme::PillButton(row, "DoNotSell", theme::Plain("CCPA"), choice, Hue::Mint, "Icons/shield")
+            .OnClick(choices, &ShowCCPAOrUMP::OpenDoNotSellMyDataSettings)
+            .node;
+}
+
+Node& BuildButtonPair(Node& list, std::string name) {
+    return theme::Row(list, std::move(name), At::Sized(kWidth, kButtonHeight), kGap);
+}
+
+void BuildButtons(Node& list, PopupSettings& settings) {
+    const At half = At::Sized((kWidth - kGap) / 2, kButtonHeight);
+    auto& links = list.Add<OpenUrlBehaviour>();
+    Node& extras = BuildButtonPair(list, "Extras");
+    theme::PillButton(extras, "Codes", "popup_passcode_title", half, Hue::Violet, "Icons/key")
+        .OnClick(extras.Add<CodesButtonController>(), &CodesButtonController::PressButton);
+    theme::PillButton(extras, "RateUs", "popup_settings_rate_us_android_button_uptext", half, Hue::Pink, "Icons/star")
+        .OnClick(links, &OpenUrlBehaviour::RateUs);
+
+    BuildPrivacyRow(list, links);
+
+    settings.supportEmailText =
+        theme::PillButton(list, "Support", {}, At::Sized(kWidth, kButtonHeight), Hue::Cream, "Icons/mail")
+            .OnClick(settings, &PopupSettings::SendSupportEmail)
+            .label;
+    settings.supportEmailText->style.wrap = false;
+
+    auto& account = settings.GetNode().Add<GooglePlayController>();
+    account.buttons = BuildButtonPair(list, "Account").SetActive(false);
+    account.signInText =
+        theme::PillButton(*account.buttons, "SignIn", "popup_menu_android_login", half, Hue::Green, "Icons/cloud")
+            .OnClick(account, &GooglePlayController::SignIn)
+            .label;
+    theme::PillButton(*account.buttons, "SignOut", "popup_menu_android_logout", half, Hue::Grey)
+        .OnClick(account, &GooglePlayController::SignOut);
+}
+
+void BuildSettings(Node& popups) {
+    auto [settings, panel] =
+        theme::Popup<PopupSettings>(popups, "PopupSettings", {.title = "popup_settings_title", .size = {500, 750}});
+    Node& list = theme::Column(panel, "List", At::Fill({0, 60, 0, 24}), kGap);
+
+    Node& well = theme::Well(list, "Choices", At::Sized(kWidth, 6 * kRowHeight + 90));
+    Node& rows = theme::Column(well, "Rows", At::Fill({0, 12, 0, 0}), 0);
+    settings.musicToggle = SwitchRow(rows, "Music", "Icons/music", "popup_settings_audio_music_subtitle");
+    settings.sfxToggle = SwitchRow(rows, "Sounds", "Icons/sound", "popup_settings_audio_sfx_subtitle");
+    settings.localNotificationToggle =
+        SwitchRow(rows, "Notifications", "Icons/bell", "popup_settings_notifications_title");
+    BuildQualityRow(rows, settings);
+    BuildLanguageRow(rows, settings);
+    BuildFilterButtons(rows, settings);
+
+    BuildButtons(list, settings);
+    settings.gameVersion = theme::Text(list, "Version", {}, At::Sized(kWidth, 30), Font::Caption, 16);
+}
+
+void BuildLanguageEntry(Node& node) {
+    auto& entry = node.Add<LanguageComponent>();
+    Button& button = node.Add<Button>();
+    button.onClick.Subscribe(entry, &LanguageComponent::SetLang);
+    Node& face = theme::Card(node, "Face", At::Fill());
+    button.face = face;
+    entry.flagContainer = theme::Group(face, "Flag", {{40, 2}, {52, 39}, anchor::kLeft});
+    entry.langName = theme::Text(face, "Name", {}, At::Fill({70, 4, 10, 8}));
+    entry.SelectedLang = theme::Picture(face, "Chosen", "Ui/selection", At::Fill(Margins::All(-4))).GetNode();
+}
+
+void BuildLanguages(Node& popups) {
+    auto [languages, panel] = theme::Popup<PopupLanguagesController>(
+        popups, "PopupLanguages", {.title = "popup_settings_language_title", .size = {500, 650}});
+    languages.languageContainer = theme::Grid(panel, "Languages", At::Fill({20, 72, 20, 30}), 2, {216, 68}, {10, 10});
+    languages.languagePopup = Template("Language", BuildLanguageEntry);
+}
+
+}  // namespace
+
+void BuildSettingsPopups(Node& popups) {
+    BuildSettings(popups);
+    BuildLanguages(popups);
+}

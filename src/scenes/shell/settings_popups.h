@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// "PopupSettings" and "PopupLanguages".
+void BuildSettingsPopups(Node& popups);
