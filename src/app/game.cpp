@@ -4,12 +4,14 @@
 #include "foundation/boot/managers.h"
 #include "platform/preferences.h"
 #include "scenes/catalog.h"
+#include "scenes/framework/framework_objects.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
 
 // Managers sit on persistent nodes and are made once a run, so they outlive a reload of the first scene.
 void CreatePersistentObjects() {
+    CreateFrameworkObjects();
     CreateManagers();
     PopupManager::Instance();
 }

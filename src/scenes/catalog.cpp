@@ -1,6 +1,7 @@
 #include "scenes/catalog.h"
 
 #include "engine/scene/scenes.h"
+#include "scenes/framework/framework_objects.h"
 #include "scenes/main/main_scene.h"
 
 void RegisterCatalog() {
@@ -8,4 +9,5 @@ void RegisterCatalog() {
     engine::scenes::Register("MainScene", BuildMainScene);
 
     // Templates and configuration records, feature by feature.
+    RegisterFrameworkResources();
 }

@@ -56,6 +56,9 @@ std::vector<Ref<PopupBaseController>> PopupManager::OpenPopups() const {
 }
 
 void PopupManager::OnLateFrame() {
-    if (!engine::input::TakeBackPress() || DequeuePopup()) return;
-    if (const auto quit = Find("PopupQuitGame")) quit->ToggleVisibility();
+    if (!engine::input::BackPressed()) return;
+    // With nothing to close and no question of its own, it leaves the press to the framework's question.
+    const auto quit = Find("PopupQuitGame");
+    if ((!quit && OpenPopups().empty()) || !engine::input::TakeBackPress()) return;
+    if (!DequeuePopup()) quit->ToggleVisibility();
 }

@@ -1,0 +1,65 @@
+#include "support/test_server.h"
+
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+struct TestServer::State {
+    void Answer(const httplib::Request& in, httplib::Response& out) {
+        Request request{in.method, in.path, in.target, in.get_header_value("Content-Type"), in.body, {}};
+        request.fields.insert(in.params.begin(), in.params.end());
+        for (const auto& [name, section] : in.files) request.fields[name] = section.content;
+
+        const std::scoped_lock lock(mutex);
+        requests.push_back(request);
+        const Reply reply = routes.contains(in.path) ? routes.at(in.path)(request) : Reply{"Not found", 404};
+        out.status = reply.status;
+        out.set_content(reply.body, "application/json");
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread listener;
+    std::mutex mutex;
+    std::map<std::string, Handler> routes;
+    std::vector<Request> requests;
+};
+
+TestServer::TestServer() : state_(std::make_unique<State>()) {
+    httplib::Server& server = state_->server;
+    const httplib::Server::Handler answer = std::bind_front(&State::Answer, state_.get());
+    server.Get(".*", answer).Post(".*", answer).Patch(".*", answer);
+    server.set_keep_alive_max_count(1);  // An idle connection would hold up the server's end.
+    state_->port = server.bind_to_any_port("127.0.0.1");
+    if (state_->port < 0) throw std::runtime_error("No loopback port is free");
+    state_->listener = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+}
+
+TestServer::~TestServer() {
+    state_->server.stop();
+    state_->listener.join();
+}
+
+std::string TestServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(state_->port) + path;
+}
+
+std::string TestServer::RefusingUrl() {
+    return "http://127.0.0.1:1";
+}
+
+void TestServer::Route(const std::string& path, Handler handler) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->routes[path] = std::move(handler);
+}
+
+void TestServer::Route(const std::string& path, const std::string& body, int status) {
+    Route(path, [body, status](const Request&) { return Reply{body, status}; });
+}
+
+std::vector<TestServer::Request> TestServer::Requests() const {
+    const std::scoped_lock lock(state_->mutex);
+    return state_->requests;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A real web server on a free loopback port. It answers on threads of its own, and with 404 where it has no route.
+class TestServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        std::string target;  // The path with its query, as it was sent.
+        std::string contentType;
+        std::string body;
+        std::map<std::string, std::string> fields;  // Decoded: those of the query and of either kind of form.
+    };
+    struct Reply {
+        std::string body;
+        int status = 200;
+    };
+    using Handler = std::function<Reply(const Request&)>;
+
+    TestServer();
+    ~TestServer();
+
+    std::string Url(const std::string& path = "") const;
+    // An address at which nothing listens.
+    static std::string RefusingUrl();
+
+    // For any method. A later route for a path replaces the earlier one.
+    void Route(const std::string& path, Handler handler);
+    void Route(const std::string& path, const std::string& body, int status = 200);
+    std::vector<Request> Requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
