@@ -6,6 +6,7 @@
 #include "engine/core/run_local.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
 
 namespace engine {
 namespace {
@@ -20,19 +21,27 @@ const Node::Builder* Registered(std::string_view path) {
     return found == builders.end() ? nullptr : &found->second;
 }
 
+// The path of a sprite stands for an image of it, which fits into its parent if that has a size.
+void BuildPicture(Node& node, const std::string& path) {
+    const Ref<Node> parent = node.Parent();
+    const bool parentHasRoom = parent && !parent->LocalRect().IsEmpty();
+    node.Add<Image>(Sprite(path));
+    if (parentHasRoom) node.SetPivot(anchor::kCentre).Stretch();
+}
+
 }  // namespace
 
 Template::operator bool() const {
-    return build_ || Registered(name_);
+    return build_ || Registered(name_) || Sprite::Exists(name_);
 }
 
 Ref<Node> Template::Instantiate(Node& parent) const {
     const Node::Builder* build = build_ ? &build_ : Registered(name_);
-    if (!build) {
-        log::Error("Missing template \"{}\"", name_);
-        return {};
-    }
-    return parent.BuildChild(name_.substr(name_.rfind('/') + 1), *build);
+    const std::string name = name_.substr(name_.rfind('/') + 1);
+    if (build) return parent.BuildChild(name, *build);
+    if (Sprite::Exists(name_)) return parent.BuildChild(name, [this](Node& node) { BuildPicture(node, name_); });
+    log::Error("Missing template \"{}\"", name_);
+    return {};
 }
 
 Ref<Node> Template::Instantiate() const {
