@@ -25,8 +25,6 @@ protected:
     virtual std::unique_ptr<engine::ecs::Systems> createSystems(Contexts& contexts) = 0;
 
 private:
-    Routine StartWhenReady();
-
     std::unique_ptr<engine::ecs::Systems> _systems;
     Contexts* _contexts = nullptr;
 };

@@ -4,11 +4,10 @@
 
 #include "engine/prelude.h"
 
-// How the machine answers the player. What is missing from the scene is skipped.
+// How the machine answers the player.
 namespace feedback {
 
-void PlaySfx(const std::string& name);
-// Sets a trigger of the heroine's face.
+// Sets a trigger of the heroine's face, when the scene has one.
 void Smile(const std::string& trigger);
 // Finishes the node's running tweens, then shakes its scale.
 void Shake(Node& node, float duration, float strength);

@@ -6,7 +6,4 @@
 class MachineInGameController : public Component {
 public:
     void OnStart() override;
-
-private:
-    Routine ShowCabinet();
 };

@@ -2,6 +2,7 @@
 
 #include "gameplay/entities/contexts.h"
 #include "gameplay/views/feedback.h"
+#include "services/audio/audio_manager.h"
 
 void AddRigidBodyBehaviour::Init() {
     LinkedEntity().AddRigidBody2D(GetNode().Get<engine::RigidBody>());
@@ -21,7 +22,7 @@ void ShakeOnUseBehaviour::Init() {
 }
 
 void ShakeOnUseBehaviour::OnUsed() {
-    feedback::PlaySfx(_sfxName);
+    PlaySound(_sfxName);
     feedback::Shake(GetNode(), duration, shakeStrength);
 }
 
