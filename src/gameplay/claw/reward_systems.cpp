@@ -57,7 +57,7 @@ void PayCoin() {
     const int toys = static_cast<int>(player.GetcollectedToys(machine).size());
     const int cost = EggTime::GetCoinCost(toys, "COMMON", kFreshEggTimeLeft, machine);
     const int amount = static_cast<int>(engine::random::Range(kLeastCoinShare, kMostCoinShare) * cost);
-    if (const auto popup = FindPopup<PopupGetCoinController>(PopupGetCoinController::kName)) {
+    if (const auto popup = PopupManager::Find<PopupGetCoinController>(PopupGetCoinController::kName)) {
         popup->Init(Coin(DAO::Data().Items.Coin.at(0), amount), true, true, true, true);
     }
     engine::log::Info("Egg Cost: {} Earn between; {} , {} You should pay: {}", cost, kLeastCoinShare, kMostCoinShare, amount);
@@ -70,7 +70,7 @@ void PayGem(const Entity& item) {
     const Gem* gem = GemManagar::Instance()->GetOneById(item.dataId().value);
     if (!gem) return engine::log::Error("There is no gem {}", item.dataId().value);
 
-    if (const auto popup = FindPopup<PopupGetGemController>(PopupGetGemController::kName)) popup->Init(*gem);
+    if (const auto popup = PopupManager::Find<PopupGetGemController>(PopupGetGemController::kName)) popup->Init(*gem);
     player.GiveGems(gem->gemsAmount);
     feedback::Smile("Grabbing");
 }

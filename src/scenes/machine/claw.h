@@ -1,0 +1,4 @@
+#pragma once
+
+// "MiniGame/Claws/hat_NNN": the heroine in each of her hats.
+void RegisterClawTemplates();

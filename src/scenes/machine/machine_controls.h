@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// "Stick" and "GrabButton", in the current world's colours.
+void BuildMachineControls(Node& canvas);

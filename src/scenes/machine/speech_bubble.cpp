@@ -1,0 +1,38 @@
+#include "scenes/machine/speech_bubble.h"
+
+#include "engine/render/screen.h"
+#include "gameplay/views/floating_message_behaviour.h"
+#include "scenes/theme/theme.h"
+
+namespace {
+
+// Beside her hat, on the side on which there is more room.
+constexpr Vec2 kSize{226, 108};
+constexpr Vec2 kRest{-152, 106};
+
+// Slides the bubble inwards when the claw takes it to the screen's edge.
+class KeepOnScreen : public Component {
+public:
+    void OnLateFrame() override {
+        constexpr float kReach = (engine::screen::kWidth - kSize.x) / 2 - 4;
+        const Node& root = *GetNode().Parent();
+        const float rootX = root.Scale().x < 0 ? -root.Position().x : root.Position().x;
+        GetNode().SetX(std::clamp(rootX + kRest.x, -kReach, kReach) - rootX);
+    }
+};
+
+void BuildSpeechBubble(Node& root) {
+    root.Add<ViewController>();
+    root.Add<CanvasGroup>();
+    FloatingMessageBehaviour& message = root.Add<FloatingMessageBehaviour>();
+    Node& bubble = theme::Picture(root, "Bubble", "Ui/bubble", {kRest, kSize}).GetNode();
+    bubble.Add<KeepOnScreen>();
+    theme::Picture(bubble, "Tail", "Ui/bubble_tail", theme::At::Bottom(0, {}, 68));
+    message._text = theme::Text(bubble, "Text", {}, theme::At::Fill({14, 10, 14, 12}), theme::Font::Body, 19);
+}
+
+}  // namespace
+
+void RegisterSpeechBubble() {
+    engine::RegisterTemplate("UI/FloatingMessage", BuildSpeechBubble);
+}

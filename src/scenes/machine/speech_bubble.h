@@ -1,0 +1,4 @@
+#pragma once
+
+// "UI/FloatingMessage".
+void RegisterSpeechBubble();
