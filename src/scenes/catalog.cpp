@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "scenes/framework/framework_objects.h"
+#include "scenes/machine/machine.h"
 #include "scenes/main/main_scene.h"
 
 void RegisterCatalog() {
@@ -9,5 +10,6 @@ void RegisterCatalog() {
     engine::scenes::Register("MainScene", BuildMainScene);
 
     // Templates and configuration records, feature by feature.
+    RegisterMachineTemplates();
     RegisterFrameworkResources();
 }

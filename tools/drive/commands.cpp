@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/machine_survey.h"
 #include "engine/audio/play_record.h"
 #include "engine/input/pointers.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/data/dao.h"
 #include "foundation/player/player_manager.h"
+#include "gameplay/entities/contexts.h"
 #include "platform/call_recorder.h"
 #include "platform/desktop/desktop_files.h"
 #include "platform/preferences.h"
@@ -104,8 +106,17 @@ void Set(Call& call) {
     throw std::invalid_argument("cannot set \"" + call.text + "\"");
 }
 
+void Machine(Call& call) {
+    const auto point = [](Vec2 at) { return Json::array({std::lround(at.x), std::lround(at.y)}); };
+    call.answer = {{"phase", ClawPhase()}, {"claw", point(GrabPoint())}, {"items", Json::array()}};
+    for (const MachineItem& item : MachineItems()) {
+        call.answer["items"].push_back({{"type", item.type}, {"id", item.id}, {"at", point(item.at)}});
+    }
+}
+
 void Stats(Call& call) {
     call.answer["nodes"] = RunLocal<engine::Lifecycle>().nodeCount;
+    call.answer["entities"] = Contexts::sharedInstance().EntityCount();
     call.answer["routines"] = engine::RoutineCount();
     call.answer["tweens"] = tween::Count();
     call.answer["textureBytes"] = engine::TextureBytes();
@@ -124,6 +135,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"quit", [](Call& call) { call.game.Quit(); }},
     {"skip", [](Call& call) { call.game.Skip(call.Seconds()); }},
     {"ui", Ui},
+    {"machine", Machine},
     {"player", [](Call& call) { call.answer["value"] = Json::parse(PlayerManager::Instance()->GetPlayer().ToJson()); }},
     {"data", [](Call& call) { call.answer["value"] = Json::parse(DAO::Data().ToJson()); }},
     {"prefs", [](Call& call) { call.answer["value"] = Json::parse(platform::Prefs().ToJsonText()); }},

@@ -7,7 +7,8 @@
 // Makes the claw of the hat that the player wears, and swaps it on request.
 class CreatePlayerSystem : public ReactiveClawSystem {
 public:
-    explicit CreatePlayerSystem(Contexts& contexts) : ReactiveClawSystem(contexts, &Contexts::game, GameMatcher::CreatePlayer) {}
+    explicit CreatePlayerSystem(Contexts& contexts)
+        : ReactiveClawSystem(contexts, &Contexts::game, GameMatcher::CreatePlayer) {}
 
     void Initialize() override;
 

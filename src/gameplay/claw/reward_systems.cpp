@@ -60,7 +60,8 @@ void PayCoin() {
     if (const auto popup = PopupManager::Find<PopupGetCoinController>(PopupGetCoinController::kName)) {
         popup->Init(Coin(DAO::Data().Items.Coin.at(0), amount), true, true, true, true);
     }
-    engine::log::Info("Egg Cost: {} Earn between; {} , {} You should pay: {}", cost, kLeastCoinShare, kMostCoinShare, amount);
+    engine::log::Info("Egg Cost: {} Earn between; {} , {} You should pay: {}", cost, kLeastCoinShare, kMostCoinShare,
+                      amount);
     feedback::Smile("Grabbing");
 }
 
@@ -86,7 +87,8 @@ void Pay(Entity& item) {
 
 ProcessGrabbedSystem::ProcessGrabbedSystem(Contexts& contexts)
     : _contexts(contexts),
-      _grabbed(contexts.game->GetGroup(AllOf(GameMatcher::Grabbed, GameMatcher::RigidBody2D, GameMatcher::Item, GameMatcher::View))) {
+      _grabbed(contexts.game->GetGroup(
+          AllOf(GameMatcher::Grabbed, GameMatcher::RigidBody2D, GameMatcher::Item, GameMatcher::View))) {
     _grabbed->onEntityAdded.Subscribe(*this, [](const EntityPtr& item) { SetHeld(*item, true); });
     _grabbed->onEntityRemoved.Subscribe(*this, [](const EntityPtr& item) { SetHeld(*item, false); });
 }
@@ -117,5 +119,6 @@ ProcessGrabbedPinataSystem::ProcessGrabbedPinataSystem(Contexts& contexts)
 void ProcessGrabbedPinataSystem::React(const Entities& claws) {
     if (_grabbedPinatas->IsEmpty()) return;
     for (const EntityPtr& claw : claws) claw->IsMovingPhase(false).IsInteractingPhase(true);
-    for (const EntityPtr& pinata : _grabbedPinatas->GetEntities()) pinata->IsDestroy(false).IsUse(false).IsInteractable(true);
+    for (const EntityPtr& pinata : _grabbedPinatas->GetEntities())
+        pinata->IsDestroy(false).IsUse(false).IsInteractable(true);
 }

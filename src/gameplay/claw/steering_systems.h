@@ -18,7 +18,8 @@ private:
 class ClawMovementSystem : public ReactiveClawSystem {
 public:
     explicit ClawMovementSystem(Contexts& contexts)
-        : ReactiveClawSystem(contexts, &Contexts::input, AnyOf(InputMatcher::TouchStationary, InputMatcher::TouchMoved)) {}
+        : ReactiveClawSystem(contexts, &Contexts::input,
+                             AnyOf(InputMatcher::TouchStationary, InputMatcher::TouchMoved)) {}
 
 private:
     bool Filter(const Entity& entity) const override { return entity.hasTouchStationary() || entity.hasTouchMoved(); }

@@ -46,11 +46,13 @@ void UseOnTouchBeganSystem::React(const Entities& touches) {
 }
 
 void UsePinataSystem::React(const Entities& pinatas) {
-    for (const EntityPtr& pinata : pinatas) PayOneUse(*pinata, pinata->rewardId().value, pinata->view().value->position());
+    for (const EntityPtr& pinata : pinatas)
+        PayOneUse(*pinata, pinata->rewardId().value, pinata->view().value->position());
 }
 
 void OnUseRewardSystem::React(const Entities& entities) {
-    for (const EntityPtr& entity : entities) PayOneUse(*entity, entity->onUseRewardId().value, entity->position().value);
+    for (const EntityPtr& entity : entities)
+        PayOneUse(*entity, entity->onUseRewardId().value, entity->position().value);
 }
 
 void ConsumeItemWithUsesSystem::React(const Entities& usedUp) {

@@ -40,9 +40,12 @@ private:
 // Destroys what is used up, and lets the claw move again.
 class ConsumeItemWithUsesSystem : public ReactiveClawSystem {
 public:
-    explicit ConsumeItemWithUsesSystem(Contexts& contexts) : ReactiveClawSystem(contexts, &Contexts::game, GameMatcher::UsesAmount) {}
+    explicit ConsumeItemWithUsesSystem(Contexts& contexts)
+        : ReactiveClawSystem(contexts, &Contexts::game, GameMatcher::UsesAmount) {}
 
 private:
-    bool Filter(const Entity& entity) const override { return entity.hasUsesAmount() && entity.usesAmount().value <= 0; }
+    bool Filter(const Entity& entity) const override {
+        return entity.hasUsesAmount() && entity.usesAmount().value <= 0;
+    }
     void React(const Entities& usedUp) override;
 };

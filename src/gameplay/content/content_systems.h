@@ -5,7 +5,8 @@
 // Makes the saved items of the current machine again, once the data is ready.
 class LoadMachineContentSystem : public ReactiveClawSystem {
 public:
-    explicit LoadMachineContentSystem(Contexts& contexts) : ReactiveClawSystem(contexts, &Contexts::input, InputMatcher::DAOReady) {}
+    explicit LoadMachineContentSystem(Contexts& contexts)
+        : ReactiveClawSystem(contexts, &Contexts::input, InputMatcher::DAOReady) {}
 
 private:
     void React(const Entities&) override;
@@ -14,7 +15,8 @@ private:
 // Draws fresh items on request, once the tutorial is done.
 class SpawnMachineContentSystem : public ReactiveClawSystem {
 public:
-    explicit SpawnMachineContentSystem(Contexts& contexts) : ReactiveClawSystem(contexts, &Contexts::game, GameMatcher::SpawnContent) {}
+    explicit SpawnMachineContentSystem(Contexts& contexts)
+        : ReactiveClawSystem(contexts, &Contexts::game, GameMatcher::SpawnContent) {}
 
 private:
     bool Filter(const Entity&) const override;
@@ -36,7 +38,8 @@ private:
 // Lets saves include the items, and saves, whenever new ones have got their views.
 class SaveMachineContentSystem : public ReactiveClawSystem {
 public:
-    explicit SaveMachineContentSystem(Contexts& contexts) : ReactiveClawSystem(contexts, &Contexts::game, GameMatcher::View) {}
+    explicit SaveMachineContentSystem(Contexts& contexts)
+        : ReactiveClawSystem(contexts, &Contexts::game, GameMatcher::View) {}
 
 private:
     bool Filter(const Entity& entity) const override;

@@ -36,7 +36,9 @@ Entity& ItemsHelper::CreateGem(const Gem& gem, Context& context) {
 
 Entity& ItemsHelper::CreatePinata(const Pinata& pinata, Context& context) {
     Entity& item = CreateItem(pinata, context).IsPinata(true).IsUseOnTouchBegan(true);
-    item.AddOnInteractableVfx("MiniGame/Particles/ArrowIndicator").AddRewardId(pinata.rewardId).AddUsesAmount(pinata.maxTaps);
+    item.AddOnInteractableVfx("MiniGame/Particles/ArrowIndicator")
+        .AddRewardId(pinata.rewardId)
+        .AddUsesAmount(pinata.maxTaps);
     if (!pinata.OnDestroyVfx.empty()) item.AddOnDestroyVfx(pinata.OnDestroyVfx);
     return item;
 }

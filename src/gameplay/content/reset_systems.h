@@ -18,7 +18,8 @@ private:
 class ActivateMachineColliderSystem : public ReactiveClawSystem {
 public:
     ActivateMachineColliderSystem(Contexts& contexts, Ref<engine::Collider> collider)
-        : ReactiveClawSystem(contexts, &Contexts::game, GameMatcher::IsReseting, engine::ecs::GroupEvent::Removed), _collider(collider) {}
+        : ReactiveClawSystem(contexts, &Contexts::game, GameMatcher::IsReseting, engine::ecs::GroupEvent::Removed),
+          _collider(collider) {}
 
 private:
     void React(const Entities&) override;

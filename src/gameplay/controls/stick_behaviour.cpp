@@ -56,5 +56,7 @@ void StickBehaviour::ShowArrow(bool show) {
     if (std::exchange(_arrowShown, show) == show) return;
     Node& arrow = *tutorialArrowContainer;
     tween::KillAll(arrow);
-    tween::Scale(arrow, show ? 1.0f : 0.0f, kArrowSeconds).SetEase(Ease::InBack).OnComplete(arrow, [&arrow, show] { arrow.SetActive(show); });
+    tween::Scale(arrow, show ? 1.0f : 0.0f, kArrowSeconds).SetEase(Ease::InBack).OnComplete(arrow, [&arrow, show] {
+        arrow.SetActive(show);
+    });
 }

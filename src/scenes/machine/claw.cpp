@@ -57,9 +57,13 @@ void BuildProngs(Node& root, Node& figure) {
     using States = ClawAnimationsBehaviour;
     root.Add<Animator>()
         .AddState({.name = "Breathe", .length = 2.4f, .loop = true, .pose = swing({{0, 0}, {0.5f, 5}, {1, 0}})})
-        .AddState({.name = States::kIdle, .length = 0.5f, .pose = swing({{0, kAroundEgg}, {0.3f, 26}, {1, 0}}), .next = "Breathe"})
+        .AddState({.name = States::kIdle,
+                   .length = 0.5f,
+                   .pose = swing({{0, kAroundEgg}, {0.3f, 26}, {1, 0}}),
+                   .next = "Breathe"})
         .AddState({.name = States::kOpen, .length = 0.2f, .pose = swing({{0, 0}, {1, kWide, Ease::OutBack}})})
-        .AddState({.name = States::kClose, .length = 0.4f, .pose = swing({{0.3f, kWide}, {1, kAroundEgg, Ease::OutBack}})})
+        .AddState(
+            {.name = States::kClose, .length = 0.4f, .pose = swing({{0.3f, kWide}, {1, kAroundEgg, Ease::OutBack}})})
         .AddState({.name = States::kHolding, .length = 0.2f, .pose = swing({{0, kAroundEgg}, {1, kAroundPinata}})});
 }
 
@@ -67,7 +71,9 @@ void BuildFace(Node& figure) {
     // A face, and the share of the state's time at which it gives way to the next.
     using Moods = std::vector<std::pair<Sprite, float>>;
     Image& face = theme::Picture(figure, "Face", "Heroine/face_idle");
-    const auto mood = [](const char* name, float until = 1) { return std::pair(Sprite(std::string("Heroine/face_") + name), until); };
+    const auto mood = [](const char* name, float until = 1) {
+        return std::pair(Sprite(std::string("Heroine/face_") + name), until);
+    };
     const auto show = [&face](Moods moods) {
         return [&face, moods](float t) {
             face.sprite = std::ranges::find_if(moods, [t](const auto& entry) { return t <= entry.second; })->first;
@@ -78,16 +84,23 @@ void BuildFace(Node& figure) {
 
     Animator& animator = face.GetNode().Add<Animator>();
     animator.AddState({.name = "Idle", .length = 9, .loop = true, .pose = show(idle)})
-        .AddState({.name = "Success", .length = 3.2f, .pose = show({mood("surprised", 0.17f), mood("strain", 0.7f), mood("smug")}), .next = "Idle"})
-        .AddState({.name = "Grabbing", .length = 2.2f, .pose = show({mood("love", 0.5f), mood("happy")}), .next = "Idle"})
-        .AddState({.name = "Failed", .length = 2.5f, .pose = show({mood("surprised", 0.2f), mood("sad")}), .next = "Idle"});
-    for (const char* state : {"Success", "Grabbing", "Failed"}) animator.AddTransition({.to = state, .parameter = state});
+        .AddState({.name = "Success",
+                   .length = 3.2f,
+                   .pose = show({mood("surprised", 0.17f), mood("strain", 0.7f), mood("smug")}),
+                   .next = "Idle"})
+        .AddState(
+            {.name = "Grabbing", .length = 2.2f, .pose = show({mood("love", 0.5f), mood("happy")}), .next = "Idle"})
+        .AddState(
+            {.name = "Failed", .length = 2.5f, .pose = show({mood("surprised", 0.2f), mood("sad")}), .next = "Idle"});
+    for (const char* state : {"Success", "Grabbing", "Failed"})
+        animator.AddTransition({.to = state, .parameter = state});
     face.GetNode().Add<SmileManager>().smileAnimator = animator;
 }
 
 void BuildClaw(Node& root, int hat) {
     root.SetSortingOrder(kClawOrder).Add<ViewController>();
-    RigidBody& body = root.Add<RigidBody>(RigidBody::Settings{.gravityScale = 0, .linearDrag = kDrag, .freezeRotation = true});
+    RigidBody& body =
+        root.Add<RigidBody>(RigidBody::Settings{.gravityScale = 0, .linearDrag = kDrag, .freezeRotation = true});
     engine::Collider& bumper = root.Add<engine::CircleCollider>(kClawBumperRadius);
     bumper.offset = kBumper;
     bumper.SetLayer(physics_layers::kMovingClaw);
@@ -113,6 +126,7 @@ void BuildClaw(Node& root, int hat) {
 
 void RegisterClawTemplates() {
     for (int hat = 0; hat < kHatCount; ++hat) {
-        engine::RegisterTemplate(fmt::format("MiniGame/Claws/hat_{:03}", hat), [hat](Node& root) { BuildClaw(root, hat); });
+        engine::RegisterTemplate(fmt::format("MiniGame/Claws/hat_{:03}", hat),
+                                 [hat](Node& root) { BuildClaw(root, hat); });
     }
 }

@@ -37,7 +37,8 @@ void BuildItem(Node& root, const std::string& picture, float radius, const char*
 }
 
 void RegisterItem(const std::string& picture, float radius) {
-    engine::RegisterTemplate("MiniGame/" + picture, [=](Node& root) { BuildItem(root, picture, radius, physics_layers::kItem); });
+    engine::RegisterTemplate("MiniGame/" + picture,
+                             [=](Node& root) { BuildItem(root, picture, radius, physics_layers::kItem); });
 }
 
 void RegisterPinata(const std::string& picture, const std::string& hitSound) {

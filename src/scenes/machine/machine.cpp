@@ -71,7 +71,9 @@ void BuildSpawnPoints(Node& scene) {
         const float stagger = row % 2 == 0 ? -0.25f : 0.25f;
         for (int column = 0; column < kColumns; ++column) {
             const Vec2 cell(column - (kColumns - 1) / 2.0f + stagger, row);
-            points.AddChild("SpawnPoint").SetPosition(cell * kSpacing + Vec2(0, kLowestSpawnY)).Add<SpawnPointBehaviour>();
+            points.AddChild("SpawnPoint")
+                .SetPosition(cell * kSpacing + Vec2(0, kLowestSpawnY))
+                .Add<SpawnPointBehaviour>();
         }
     }
 }
@@ -108,7 +110,8 @@ void BuildMachine(const MainScreen& screen) {
     game._clawSpawnPoint = BuildRail(scene);
     game._collider = BuildBounds(scene);
     // Over the side buttons, under the popups.
-    game._canvasElementsContainer = theme::Group(screen.canvas, "CanvasElements").SetSortingOrder(theme::order::kScreen + 10);
+    game._canvasElementsContainer =
+        theme::Group(screen.canvas, "CanvasElements").SetSortingOrder(theme::order::kScreen + 10);
     game._usableItemsMask = {kUsableItem};
 }
 

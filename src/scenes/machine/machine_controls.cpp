@@ -36,7 +36,8 @@ Node& BuildGrabButton(Node& canvas) {
     Node& node = theme::Group(canvas, "GrabButton", At::Bottom(224, {120, 100}, 182));
     Image& up = Part(node, "grab");
     Image& down = Part(node, "grab_pressed");
-    Node& label = theme::Text(node, "Text", "main_menu_grab_button", At::Sized(92, 36), theme::Font::Outlined).GetNode();
+    Node& label =
+        theme::Text(node, "Text", "main_menu_grab_button", At::Sized(92, 36), theme::Font::Outlined).GetNode();
     label.Get<Label>()->style.wrap = false;
 
     const auto show = [&](bool pressed) {
@@ -46,7 +47,9 @@ Node& BuildGrabButton(Node& canvas) {
             label.SetY(pressed ? -3 : 6);
         };
     };
-    node.Add<Animator>().AddState({.name = "Normal", .length = 0, .pose = show(false)}).AddState({.name = "Pressed", .length = 0, .pose = show(true)});
+    node.Add<Animator>()
+        .AddState({.name = "Normal", .length = 0, .pose = show(false)})
+        .AddState({.name = "Pressed", .length = 0, .pose = show(true)});
     node.Add<GrabButtonBehaviour>();
     return node;
 }

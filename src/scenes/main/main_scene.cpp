@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "scenes/audio/audio_channels.h"
 #include "scenes/common_popups.h"
+#include "scenes/machine/machine.h"
 #include "scenes/main/main_screen.h"
 #include "scenes/shell/shell.h"
 #include "scenes/theme/theme.h"
@@ -37,6 +38,7 @@ MainScreen BuildPlaces(Node& scene) {
 
 void BuildMainScene(Node& scene) {
     const MainScreen screen = BuildPlaces(scene);
+    BuildMachine(screen);
     BuildAudioChannels(scene);
     BuildCommonPopups(screen.popups);
     BuildShell(screen);
