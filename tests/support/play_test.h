@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "drive/harness.h"
+#include "drive/machine_survey.h"
 #include "foundation/player/player_manager.h"
 #include "support/error_log.h"
 #include "support/profile.h"
@@ -33,6 +34,17 @@ protected:
     void Back();
     void Skip(double seconds) { game->Skip(seconds); }
     static void Shot(const std::string& file) { drive::Harness::Shot(file); }
+
+    // The claw machine (play_test_machine.cpp).
+    static std::vector<drive::MachineItem> Machine() { return drive::MachineItems(); }
+    void WaitForItemsToRest();
+    // Holds the stick until the claw hangs over this column of pixels, or as near as her rail lets her.
+    void SteerTo(float x);
+    // Presses the grab button, and waits until the claw is back and has paid out.
+    void Drop();
+    // Aims at the item of this type ("Egg", "Coin", "Gem", "Pinata"; empty for any) that is easiest to reach, and
+    // drops.
+    void GrabNearest(const std::string& type = {});
 
     static bool CanTap(const std::string& path);
     static bool IsOpen(const std::string& popup);

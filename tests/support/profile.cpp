@@ -51,6 +51,20 @@ Profile& Profile::Hat(std::string hatId) {
     return Record([=](PlayerData& player) { player.ownedHats.push_back(player.currentHat = hatId); });
 }
 
+Profile& Profile::Items(std::vector<std::string> ids) {
+    return Record([ids](PlayerData& player) {
+        constexpr int kPerRow = 5;
+        constexpr float kSpacing = 0.9f, kOnFloor = -1.42f;
+        const std::map<char, std::string> typeByInitial{{'E', "Egg"}, {'C', "Coin"}, {'G', "Gem"}, {'P', "Pinata"}};
+        auto& items = player.itemsInTheMachineByMachine[player.currentMachine];
+        for (int i = 0; i < std::ssize(ids); ++i) {
+            const int column = i % kPerRow - kPerRow / 2, row = i / kPerRow;
+            const engine::Vec3 at(column * kSpacing, kOnFloor + row * kSpacing, 0);
+            items.push_back(ItemPlayerData::From({at, {}, typeByInitial.at(ids[i].front()), ids[i]}));
+        }
+    });
+}
+
 Profile& Profile::Record(std::function<void(PlayerData&)> edit) {
     recordEdits_.push_back(std::move(edit));
     return *this;

@@ -19,6 +19,9 @@ public:
     // The first `count` toys of a world, from 1 to 5.
     Profile& Toys(int world, int count);
     Profile& Hat(std::string hatId);  // Owned and worn.
+    // The current machine holds just these rows ("EGG_001", "COIN_01", "GEM_01", "PINATA_01"), side by side on its
+    // floor.
+    Profile& Items(std::vector<std::string> ids);
     Profile& Record(std::function<void(PlayerData&)> edit);
     Profile& Pref(std::string key, int value);
     Profile& Pref(std::string key, std::string value);

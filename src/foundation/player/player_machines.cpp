@@ -2,6 +2,8 @@
 #include "foundation/data/datamodel.h"
 #include "foundation/player/player_manager.h"
 #include "foundation/utils/utils.h"
+#include "gameplay/claw_requests.h"
+#include "gameplay/content/items_helper.h"
 
 namespace {
 
@@ -9,11 +11,6 @@ namespace {
 PlayerData::Ids& WithFirstMachine(PlayerData::Ids& machines) {
     if (machines.empty()) machines.emplace_back(Machine::kFirstId);
     return machines;
-}
-
-// The items lying in the machine now; nothing while no claw game is running.
-std::optional<std::vector<ItemData>> ItemsInPlay() {
-    return std::nullopt;
 }
 
 }  // namespace
@@ -62,6 +59,7 @@ std::optional<std::vector<ItemData>> PlayerManager::GetItemsInTheMachine() {
     auto& saved = player.itemsInTheMachineByMachine;
     if (IsTutorialDone() && !saved.Contains(player.currentMachine)) {
         saved.FindOrAdd(player.currentMachine);
+        claw_requests::SpawnContent();
         return std::nullopt;
     }
     std::vector<ItemData> items;
@@ -73,11 +71,10 @@ std::optional<std::vector<ItemData>> PlayerManager::GetItemsInTheMachine() {
 
 void PlayerManager::SetItemsInTheMachine() {
     const auto scene = engine::scenes::Active();
-    const auto items = scene && scene->Name() == "MainScene" ? ItemsInPlay() : std::nullopt;
-    if (!items) return;
+    if (!scene || scene->Name() != "MainScene") return;
     auto& saved = player.itemsInTheMachineByMachine[player.currentMachine];
     saved.clear();
-    for (const ItemData& item : *items) saved.push_back(ItemPlayerData::From(item));
+    for (const ItemData& item : ItemsHelper::GetItems()) saved.push_back(ItemPlayerData::From(item));
 }
 
 int& PlayerManager::CheckCurrentMachineResets(const std::string& machineId) {
@@ -129,8 +126,7 @@ void PlayerManager::SetFreeResetRedeemed(bool redeemed) {
 }
 
 bool PlayerManager::IsTutorialReadyForMachineCleaned() {
-    const auto items = ItemsInPlay();
-    if (!items || !items->empty() || player.freeResetRedeemed) return false;
+    if (!ItemsHelper::GetItems().empty() || player.freeResetRedeemed) return false;
     if (player.freeResetsEarned == 0) player.freeResetsEarned = 1;
     return true;
 }

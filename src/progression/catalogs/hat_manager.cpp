@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "foundation/player/player_manager.h"
+#include "gameplay/claw_requests.h"
 
 int HatManager::GetHatIndex(const std::string& id) {
     return engine::IndexOf(All(), GetHat(id));
@@ -22,6 +23,7 @@ bool HatManager::IsHatFree(const std::string& id) {
 
 void HatManager::ChangeHat(const Hat& hat) {
     if (!PlayerManager::Instance()->SetCurrentHat(hat.id)) return;
+    claw_requests::CreatePlayer(hat.minigameAsset);
     OnNewHatGranted.Raise(hat.id);
 }
 
