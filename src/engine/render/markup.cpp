@@ -10,9 +10,10 @@ namespace {
 std::optional<Color> ParseColor(std::string_view value) {
     // Deep enough to read on a cream panel.
     static const std::map<std::string_view, std::uint32_t> kNamed{
-        {"red", 0xf0436a},   {"orange", 0xf58442}, {"yellow", 0xffb32e}, {"green", 0x2fa856}, {"lime", 0x4cc46e},
-        {"cyan", 0x3fcfc0},  {"blue", 0x3d8fe0},   {"purple", 0x8355e0}, {"pink", 0xf76aa8},  {"magenta", 0xf76aa8},
-        {"white", 0xffffff}, {"black", 0x3b2352},  {"grey", 0x8b7fa3},   {"gray", 0x8b7fa3},  {"brown", 0x9a6242}};
+        {"red", 0xf0436a},  {"orange", 0xf58442},  {"yellow", 0xffb32e}, {"green", 0x2fa856},
+        {"lime", 0x4cc46e}, {"cyan", 0x3fcfc0},    {"blue", 0x3d8fe0},   {"purple", 0x8355e0},
+        {"pink", 0xf76aa8}, {"magenta", 0xf76aa8}, {"white", 0xffffff},  {"black", 0x3b2352},
+        {"grey", 0x8b7fa3}, {"gray", 0x8b7fa3},    {"brown", 0x9a6242},  {"maroon", 0xb02a4a}};
     if (value.size() > 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     if (const auto named = kNamed.find(value); named != kNamed.end()) return Color::Hex(named->second);
 

@@ -2,9 +2,15 @@
 
 #include "engine/core/frame_time.h"
 #include "engine/core/random.h"
+#include "engine/runtime.h"
 
 namespace engine {
 namespace {
+
+// At the lowest quality level, half of the particles are left out.
+float Density() {
+    return TheApplication().qualityLevel > 0 ? 1 : 0.5f;
+}
 
 float Pick(ParticleSystem::Range range) {
     return random::Cosmetic().Range(range.min, range.max);
@@ -20,7 +26,7 @@ const T& Pick(const std::vector<T>& choices) {
 void ParticleSystem::Play() {
     playing_ = true;
     elapsed_ = 0;
-    Emit(settings.burst);
+    Emit(static_cast<int>(std::ceil(settings.burst * Density())));
 }
 
 void ParticleSystem::Emit(int count) {
@@ -62,7 +68,7 @@ void ParticleSystem::OnLateFrame() {
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (!playing_) return;
 
-    owed_ += settings.rate * delta;
+    owed_ += settings.rate * Density() * delta;
     Emit(static_cast<int>(owed_));
     owed_ -= std::floor(owed_);
     elapsed_ += delta;

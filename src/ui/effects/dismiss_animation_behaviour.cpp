@@ -11,6 +11,7 @@ void DismissAnimationBehaviour::OnDisable() {
 
 void DismissAnimationBehaviour::Dismiss() {
     if (std::exchange(sliding_, true)) return;
+    tween::CompleteAll(GetNode());  // A node that is still arriving is not yet at its place.
     restPosition_ = GetNode().Position();
     slide_ = tween::MoveY(GetNode(), restPosition_.y + goOutOffset, animationDuration)
                  .SetEase(animationEase)

@@ -6,6 +6,7 @@
 #include "engine/core/time_span.h"
 #include "engine/prelude.h"
 #include "foundation/data/currencies.h"
+#include "foundation/utils/utils.h"
 
 class TumblettTalkController;
 
@@ -48,8 +49,6 @@ public:
 
     template <class T>
     static Ref<T> AddUniqueComponent(Ref<Node> node) {
-        if (!node) return {};
-        const Ref<T> present = node->Get<T>();
-        return present ? present : Ref<T>(node->Add<T>());
+        return Utils::AddUniqueComponent<T>(node);
     }
 };

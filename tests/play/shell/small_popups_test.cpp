@@ -1,0 +1,49 @@
+#include "platform/call_recorder.h"
+#include "support/play_test.h"
+#include "ui/popups/toggle_popup.h"
+
+namespace {
+
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+
+using SmallPopupsTest = PlayTest;
+
+TEST_F(SmallPopupsTest, TheBackKeyAsksBeforeQuitting) {
+    StartWith(Profile().TutorialDone());
+    Back();
+    Tap("PopupQuitGame/Stay");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_FALSE(game->HasEnded());
+
+    Back();
+    TapAtOnce("PopupQuitGame/Quit");
+    EXPECT_TRUE(game->HasEnded());
+}
+
+TEST_F(SmallPopupsTest, OnlyAPlayerWhoHasFunIsAskedForARating) {
+    StartWith(Profile().TutorialDone());
+    TogglePopup("PopupFun");
+    Tap("PopupFun/No");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+
+    TogglePopup("PopupFun");
+    Step(0.3);
+    Tap("PopupFun/Yes");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupRateUS"));
+    Tap("PopupRateUS/Rate");
+    EXPECT_TRUE(Player().ratedUs);
+    EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link), ElementsAre("https://store.example/tumbletta"));
+}
+
+TEST_F(SmallPopupsTest, AMinorWhoDeclinesToLeaveStillCountsAsHavingRated) {
+    StartWith(Profile().TutorialDone().Pref("PlayerAge", 15));
+    TogglePopup("PopupRateUS");
+    Step(0.3);
+    Tap("PopupRateUS/Rate");
+    Tap("OutOfAppPopup/Cancel");
+
+    EXPECT_TRUE(Player().ratedUs);
+    EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link), IsEmpty());
+}
+
+}  // namespace
