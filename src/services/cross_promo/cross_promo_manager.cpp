@@ -1,0 +1,234 @@
+#include "services/cross_promo/cross_promo_manager.h"
+
+#include "engine/core/json.h"
+#include "engine/core/strings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/http_owned.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "services/cross_promo/media_cache.h"
+#include "services/cross_promo/promo_choice.h"
+
+using platform::Prefs;
+
+namespace BrasswickCrossPromo {
+namespace {
+
+namespace log = engine::log;
+
+// Empty in a build that promotes nothing.
+std::string GraphApi() {
+    return platform::Settings().Get("servers.crossPromo");
+}
+
+std::int64_t UnixNow() {
+    return static_cast<std::int64_t>(platform::Clock().DeviceNow().UnixTime().TotalSeconds());
+}
+
+void Stamp(const char* key) {
+    Prefs().SetString(key, std::to_string(UnixNow()));
+}
+
+std::optional<std::int64_t> SecondsSinceStamp(const char* key) {
+    const std::optional<std::int64_t> stamp = engine::ParseInt64(Prefs().GetString(key));
+    if (!stamp || *stamp < 0) return std::nullopt;
+    return UnixNow() - *stamp;
+}
+
+std::string OwnStoreId() {
+    if (const auto* ids = engine::resources::Load<CrossPromoID>(CrossPromoID::kPath)) return ids->googleId;
+    log::Error(
+        "CrossPromoID not found in Resources/CrossPromo. Please create one using the Brasswick/CrossPromo/Create "
+        "Cross Promo ID menu");
+    return {};
+}
+
+platform::HttpRequest ConfigQuery(const std::string& storeId) {
+    const std::string query = "query { application(googleId: \"" + storeId +
+                              "\") { id name googleId spacingLength crossSale { id name googleId media { filename "
+                              "imageSize enabled } weight clickUrl impressionUrl} }, cdnUrl } ";
+    auto request = platform::HttpRequest::PostJson(GraphApi(), "{\"query\": " + engine::ToJsonText(query) + "}");
+    request.headers["Content-Type"] = "application/json; charset=UTF-8";
+    return request;
+}
+
+}  // namespace
+
+Ref<CrossPromoManager> CrossPromoManager::Instance() {
+    return RunLocal<Ref<CrossPromoManager>>();
+}
+
+void CrossPromoManager::OnCreate() {
+    if (Instance()) return Destroy();
+    RunLocal<Ref<CrossPromoManager>>() = *this;
+    engine::scenes::MakePersistent(GetNode());
+    LoadConfigIfNecessary();
+}
+
+void CrossPromoManager::LoadConfigIfNecessary() {
+    const std::optional<std::int64_t> age = SecondsSinceStamp(PlayPrefsTimeKey);
+    const std::optional<CrossPromoData> stored = CrossPromoData::Parse(Prefs().GetString(PlayPrefsJsonKey));
+    if (!age || !stored) {
+        log::Info("[CrossPromo] Config is empty, requesting new");
+    } else if (*age < configCacheTime) {
+        log::Info("[CrossPromo] Using existent config file from {} as its only {} seconds old",
+                  Prefs().GetString(PlayPrefsTimeKey), *age);
+        return ActivateConfig(*stored);
+    } else {
+        log::Info("Config is: {} seconds old, requesting new", *age);
+    }
+    StartRoutine(LoadConfig());
+}
+
+Routine CrossPromoManager::LoadConfig() {
+    if (GraphApi().empty()) co_return log::Info("[CrossPromo] No server is set; nothing will be promoted");
+    const std::string storeId = OwnStoreId();
+    if (storeId.empty()) co_return log::Error("[CrossPromo] Store id isn't set. Cross Promo will not work.");
+
+    const platform::HttpCall call = platform::Http().Send(ConfigQuery(storeId));
+    co_await platform::Finished(call);
+    const platform::HttpResponse& reply = call.Response();
+    if (reply.Failed()) co_return log::Error("[CrossPromo] API Error: {}", reply.error);
+
+    log::Info("[CrossPromo] Config json from API: {}", reply.text);
+    const std::optional<CrossPromoData> parsed = CrossPromoData::Parse(reply.text);
+    if (!parsed) co_return log::Error("[CrossPromo] API Error: the reply is not a configuration");
+    Prefs().SetString(PlayPrefsJsonKey, reply.text);
+    Stamp(PlayPrefsTimeKey);
+    Prefs().Flush();
+    ActivateConfig(*parsed);
+}
+
+void CrossPromoManager::ActivateConfig(const CrossPromoData& configData) {
+    using enum ImageSize;
+    config = configData.data.value();
+    log::Info("[CrossPromo] Activating new config with {} cross apps", config->application.crossSale.size());
+    media_cache::Prune(config->application.crossSale);
+    for (const ImageSize size :
+         {InterstitialLandscape, InterstitialPortrait, Rectangle, LargeBanner, InlineRectangle, Banner, Icon})
+        StartRoutine(PrepareNextAd(size));
+}
+
+Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
+    if (!config) log::Info("[CrossPromo] can't find any application to promote, app config isn't set");
+    const CrossPromoPromotedApplication* app = config ? ChooseAppForAd(config->application, imageSize) : nullptr;
+    if (!app) {
+        co_return log::Info(
+            "[CrossPromo] Can't prepare next ad for placement: {}. There are no apps with media of such dimension",
+            NameOf(imageSize));
+    }
+    const CrossPromoMedia* media = ChooseMediaBySize(*app, imageSize);
+    if (!media) {
+        co_return log::Info(
+            "[CrossPromo]  Can't prepare next ad for placement: {}. There are no media of such a size for app {}",
+            NameOf(imageSize), app->name);
+    }
+
+    const CrossPromo::CrossPromoNextAdSetup::AdInfo ad{*app, *media};
+    const bool downloaded = media_cache::Has(ad.app, ad.media);
+    log::Info("[CrossPromo] Next ad for placement: {} would be for app: {} and media: {} ({})", NameOf(imageSize),
+              ad.app.name, ad.media.filename, downloaded ? "already downloaded" : "requesting file");
+    if (!downloaded) {
+        const std::string url =
+            config->cdnUrl + platform::EscapeUrl(ad.app.id) + "/" + platform::EscapeUrl(ad.media.filename);
+        const platform::HttpCall call = platform::Http().Send(platform::HttpRequest::Get(url));
+        co_await platform::Finished(call);
+        const platform::HttpResponse& reply = call.Response();
+        if (reply.Failed() || reply.text.empty() || !media_cache::Store(ad.app, ad.media, reply.text)) co_return;
+        log::Info("[CrossPromo] image url {} saved to {}", url, media_cache::PathOf(ad.app, ad.media));
+    }
+    _nextAdSetup.SetAdInfoForPlacements(imageSize, ad);
+}
+
+bool CrossPromoManager::ShowBanner(AdDirection direction) {
+    return Show(_largeBanner, {largeBannerPrefab, ImageSize::LargeBanner, bannerPositionTransform}, direction);
+}
+
+bool CrossPromoManager::ShowIcon(AdDirection direction) {
+    return Show(_icon, {iconPrefab, ImageSize::Icon, iconPositionTransform}, direction);
+}
+
+bool CrossPromoManager::ShowRectangle(AdDirection direction) {
+    return Show(_rectangle, {rectanglePrefab, ImageSize::Rectangle}, direction);
+}
+
+bool CrossPromoManager::ShowPopup(AdDirection direction) {
+    return Show(_popup, {popupPrefab, ImageSize::InlineRectangle}, direction);
+}
+
+bool CrossPromoManager::ShowFullscreen(Ref<Node> newParent) {
+    const bool wide = engine::screen::Pixels().x > engine::screen::Pixels().y;
+    return Show(_fullscreen,
+                {.prefab = wide ? fullscreenPrefabLandscape : fullscreenPrefabPortrait,
+                 .size = wide ? ImageSize::InterstitialLandscape : ImageSize::InterstitialPortrait,
+                 .parent = newParent},
+                AdDirection::None);
+}
+
+bool CrossPromoManager::Show(Ref<CrossPromoItem>& item, const Placement& placement, AdDirection direction) {
+    if (!config && GraphApi().empty()) return false;
+    try {
+        if (!item) {
+            item = placement.prefab.Instantiate<CrossPromoItem>(placement.parent ? *placement.parent : GetNode());
+            if (placement.position) item->GetNode().SetWorldPosition(placement.position->WorldPosition());
+        }
+        return ShowItem(*item, placement.size, direction, placement.parent);
+    } catch (const std::exception& failure) {
+        log::Error("[CrossPromo] Exception: {}", failure.what());
+        if (item) item->GetNode().SetActive(false);
+        return false;
+    }
+}
+
+bool CrossPromoManager::ShowItem(CrossPromoItem& item, ImageSize imageSize, AdDirection direction,
+                                 Ref<Node> newParent) {
+    if (!config) throw std::runtime_error("no configuration is active");
+    if (IsTooEarly()) {
+        item.HideItem();
+        return false;
+    }
+
+    const bool loaded = LoadPreparedAd(item, imageSize);
+    if (loaded) {
+        Stamp(PlayPrefsLastImpressionTimeKey);
+        log::Info("[CrossPromo] showing ad of size {} for {}", NameOf(imageSize),
+                  _nextAdSetup.GetNextAdInfo(imageSize).app.id);
+        item.ShowItem(direction, newParent);
+    } else {
+        item.HideItem();
+    }
+    _nextAdSetup.SetEmptyAdInfoForPlacements(imageSize);
+    StartRoutine(PrepareNextAd(imageSize));
+    return loaded;
+}
+
+bool CrossPromoManager::IsTooEarly() const {
+    const int spacing = config->application.spacingLength;
+    const std::optional<std::int64_t> elapsed = SecondsSinceStamp(PlayPrefsLastImpressionTimeKey);
+    if (spacing == 0 || !elapsed || *elapsed >= spacing) return false;
+    log::Warning("[CrossPromo] too early to show new ad, seconds since last impression: {} (waiting: {})", *elapsed,
+                 spacing);
+    return true;
+}
+
+bool CrossPromoManager::LoadPreparedAd(CrossPromoItem& item, ImageSize imageSize) {
+    if (!_nextAdSetup.HasNextAdInfo(imageSize)) {
+        log::Info("[CrossPromo] not ready to show ad for placement: {}", NameOf(imageSize));
+        return false;
+    }
+    const auto& [app, media] = _nextAdSetup.GetNextAdInfo(imageSize);
+    if (!media_cache::Has(app, media)) {
+        log::Info("[CrossPromo] {}file isn't present on filesystem (removed manually?), can't show", media.filename);
+        return false;
+    }
+    if (item.SetData(app, media)) return true;
+    // Left in the cache, the broken file would never be fetched again.
+    platform::Files().Delete(media_cache::PathOf(app, media));
+    return false;
+}
+
+}  // namespace BrasswickCrossPromo

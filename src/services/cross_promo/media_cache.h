@@ -1,0 +1,17 @@
+#pragma once
+
+#include "services/cross_promo/cross_promo_data.h"
+
+// The downloaded pictures: "crosspromo/<game id>/<file name>" in the data folder.
+namespace BrasswickCrossPromo::media_cache {
+
+// Throws std::invalid_argument for a name that would lead out of the cache.
+std::string PathOf(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media);
+bool Has(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media);
+// False when the file could not be written.
+bool Store(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media, std::string_view bytes);
+
+// Deletes every picture that none of these games lists.
+void Prune(const std::vector<CrossPromoPromotedApplication>& apps);
+
+}  // namespace BrasswickCrossPromo::media_cache

@@ -1,0 +1,113 @@
+#include "services/purchases/iap_controller.h"
+
+#include "HDR(InitializationManager)"
+#include "HDR(DAO)"
+#include "HDR(PlayerManager)"
+#include "platform/preferences.h"
+#include "services/localization/localization_manager.h"
+#include "services/privacy/ccpa.h"
+#include "services/purchases/purchase_report.h"
+#include "services/transitions/scene_names.h"
+#include "services/transitions/transition_scene_manager.h"
+
+using platform::Prefs;
+using platform::Purchases;
+
+namespace {
+
+constexpr char kLastGrantedKey[] = "LastGrantedTransaction";
+
+// Taiwan's store writes its dollars with a bare "$".
+bool IsInTaiwanDollars(const platform::Product& product) {
+    if (product.currencyCode == "NTD" || product.currencyCode == "NT") return true;
+    return product.priceText.starts_with('$') && product.currencyCode != "USD" &&
+           Prefs().GetString(LocalizationManager::kLanguageKey) == "ChineseTraditional";
+}
+
+// Rewards announce themselves with popups, which only the two play scenes have.
+bool IsPlaying() {
+    const Ref<engine::Scene> scene = engine::scenes::Active();
+    return scene && engine::scenes::Count() == 1 && !TransitionSceneManager::Instance()->isTransitioning &&
+           (scene->Name() == scene_names::kMain || scene->Name() == scene_names::kWorldSelector);
+}
+
+}  // namespace
+
+void IAPController::OnStart() {
+    if (state == State::Idle && DAO::EnsureLoaded()) Init();
+}
+
+void IAPController::Init() {
+    if (state == State::Starting || state == State::Up) return;
+    std::vector<std::string> productIds;
+    for (const IAP& row : DAO::Data().Store.IAP) productIds.push_back(row.id);
+    state = State::Starting;
+    Purchases().Initialise(std::move(productIds), *this, *this);
+}
+
+void IAPController::OnInitialized() {
+    state = State::Up;
+    const auto& products = Purchases().Products();
+    if (!products.empty()) Prefs().SetString(CCPA::kCurrencyKey, products.front().currencyCode);
+}
+
+void IAPController::OnInitializeFailed(const std::string& reason, const std::string& message) {
+    engine::log::Info("OnInitializeFailed InitializationFailureReason:{} with message: {}", reason, message);
+    state = State::Failed;
+}
+
+std::string IAPController::GetPrice(const std::string& productId) const {
+    const platform::Product* product = IsInitialized() ? Purchases().Find(productId) : nullptr;
+    if (!product) return {};
+    return IsInTaiwanDollars(*product) ? fmt::format("NT${}", static_cast<long>(product->price)) : product->priceText;
+}
+
+void IAPController::BuyConsumable(const std::string& id, Callback onResult) {
+    callback = std::move(onResult);
+    awaitedProduct = id;
+    BuyProductID(id);
+}
+
+void IAPController::BuyProductID(const std::string& productId) {
+    if (!IsInitialized()) return OnPurchaseFailed(productId, "PurchasingUnavailable");
+    const platform::Product* product = Purchases().Find(productId);
+    if (!product || !product->available) return OnPurchaseFailed(productId, "ProductUnavailable");
+    Purchases().Buy(productId);
+}
+
+void IAPController::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
+    if (productId == awaitedProduct) Answer({false, "", reason});
+}
+
+platform::PurchaseResult IAPController::ProcessPurchase(const platform::Purchase& purchase) {
+    if (!callback || purchase.product.id != awaitedProduct) {
+        StartRoutine(GrantUnclaimed(purchase));
+        return platform::PurchaseResult::Pending;
+    }
+    Answer({true, purchase.product.id});
+    Settle(purchase);
+    return platform::PurchaseResult::Complete;
+}
+
+void IAPController::Answer(const IAPResponse& response) {
+    if (const Callback answer = std::exchange(callback, {})) engine::Guarded(*this, [&] { answer(response); });
+}
+
+Routine IAPController::GrantUnclaimed(platform::Purchase purchase) {
+    co_await InitializationManager::Ready();
+    co_await Until(IsPlaying);
+    if (Prefs().GetString(kLastGrantedKey) != purchase.transactionId) {
+        PlayerManager::Instance()->GiveStoreItemToPlayer(purchase.product.id);
+        Settle(purchase);
+    }
+    Purchases().Confirm(purchase.transactionId);
+}
+
+// What was paid for must be on disk before the store forgets it, and must not be granted again if the game ends
+// before the store has.
+void IAPController::Settle(const platform::Purchase& purchase) {
+    PlayerManager::Instance()->SavePlayerOnExit();
+    Prefs().SetString(kLastGrantedKey, purchase.transactionId);
+    Prefs().Flush();
+    ReportPurchase(purchase);
+}

@@ -1,0 +1,42 @@
+#include "services/startup/older_road/splash_scene_loader.h"
+
+#include "platform/preferences.h"
+#include "services/startup/unified_splash_screen.h"
+#include "services/transitions/scene_names.h"
+
+namespace scenes = engine::scenes;
+
+void SplashSceneLoader::OnStart() {
+    if (playJingle && platform::Prefs().GetString("musicOn", "True") == "True") playJingle();
+}
+
+void SplashSceneLoader::RunGameButton() {
+    if (load) load->allowActivation = true;
+    betaScreen->SetActive(false);
+}
+
+Routine SplashSceneLoader::LoadRoutine() {
+    constexpr double kLogoSeconds = 0.6;
+
+    load = scene_steps::LoadHeld(scene_names::kSplash);
+    co_await Seconds(kLogoSeconds);
+    GetNode().SetScale(UnifiedSplashScreen::kLogoSwell);
+    do {
+        co_await NextFrame();
+        progressBar->fillAmount = load->progress;
+    } while (!scene_steps::IsReadyToActivate(load));
+    co_await NextFrame();
+    co_await NextFrame();
+    load->allowActivation = true;
+    progressBar->fillAmount = 1;
+    co_await scene_steps::Done(load);
+
+    const Ref<engine::Scene> own = scenes::Of(GetNode());
+    engine::Scene& next = *scenes::Named(scene_names::kSplash);
+    for (const Ref<Node> root : own->Roots()) {
+        if (!GetNode().IsInside(*root)) root->SetParent(next.Top());
+    }
+    scenes::SetActive(next);
+    co_await NextFrame();
+    scenes::Unload(own);
+}
