@@ -7,6 +7,9 @@
 #include "foundation/data/dao.h"
 #include "foundation/player/player_manager.h"
 #include "services/localization/localization_manager.h"
+#include "services/notifications/local_notification_manager.h"
+#include "services/notifications/remote_notification_manager.h"
+#include "services/purchases/iap_controller.h"
 
 namespace Fen7::Scripts::Managers {
 namespace {
@@ -29,7 +32,9 @@ engine::Routine Fen7InitializationManager::Boot() {
     co_await ReadyFlagOf<PreFetchAndCacheThings>();
     co_await ReadyFlagOf<CloudLoginManager>();
     co_await ReadyFlagOf<CloudSavedGameManager>();
+    co_await ReadyFlagOf<RemoteNotificationManager>();
     co_await ReadyFlagOf<PlayerManager>();
+    co_await ReadyFlagOf<LocalNotificationManager>();
     InitInternetFeatures();
     ready = true;
 }
@@ -56,8 +61,10 @@ void Fen7InitializationManager::InitInternetFeatures(OnlineCallback onFinish) {
 }
 
 engine::Routine Fen7InitializationManager::StartStore(OnlineCallback onFinish) {
+    const engine::Ref<IAPController> store = IAPController::Instance();
+    store->Init();
+    while (!store->IsReady()) co_await engine::NextFrame();
     if (onFinish) onFinish(internetConnected);
-    co_return;
 }
 
 }  // namespace Fen7::Scripts::Managers

@@ -3,6 +3,7 @@
 #include "foundation/boot/fen7_initialization_manager.h"
 #include "foundation/boot/pre_fetch_and_cache_things.h"
 #include "foundation/player/player_manager.h"
+#include "platform/ads.h"
 #include "platform/clock.h"
 
 namespace {
@@ -38,7 +39,7 @@ engine::Routine InitializationManager::Boot() {
 }
 
 bool InitializationManager::IsConnectionReady(bool /*softCheck*/) const {
-    return false;
+    return platform::Ads().IsRewardedVideoAvailable();
 }
 
 void InitializationManager::InitThingsWithInternet() {

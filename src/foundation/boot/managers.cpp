@@ -12,18 +12,26 @@
 #include "progression/catalogs/item_catalogs.h"
 #include "progression/catalogs/toy_manager.h"
 #include "progression/machines/machine_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/attribution_manager.h"
 #include "services/localization/localization_manager.h"
 #include "ui/badges/notification_button_manager.h"
+#include "services/notifications/local_notification_manager.h"
+#include "services/notifications/remote_notification_manager.h"
 
 // They start in this order.
 void CreateManagers() {
+    AdManager::Instance();  // Before the boot, whose connectivity test asks for a video.
+    AttributionManager::Instance();
     Fen7InitializationManager::Instance();
     InitializationManager::Instance();
     LocalizationManager::Instance();
     PreFetchAndCacheThings::Instance();
     CloudLoginManager::Instance();
     CloudSavedGameManager::Instance();
+    RemoteNotificationManager::Instance();
     PlayerManager::Instance();
+    LocalNotificationManager::Instance();
 
     MachineManager::Instance();
     CoinManager::Instance();

@@ -3,6 +3,7 @@
 #include "foundation/player/player_manager.h"
 #include "foundation/player/tutorial_flags.h"
 #include "platform/preferences.h"
+#include "services/notifications/notification_manager.h"
 #include "ui/badges/notification_button_manager.h"
 
 using engine::TimeSpan;
@@ -30,7 +31,7 @@ void PlayerManager::TutorialDone() {
 }
 
 void PlayerManager::MarkTutorialFinished() {
-    tutorial_flags::SetOnce();
+    if (tutorial_flags::SetOnce()) StartRoutine(NotificationManager::RequestPermissionToSendNotifications());
 }
 
 bool PlayerManager::IsTutorialFinishedHackyCheck(const std::string& taskType) {

@@ -1,5 +1,8 @@
 #include "engine/core/lists.h"
 #include "foundation/player/player_manager.h"
+#include "foundation/player/tutorial_flags.h"
+#include "platform/preferences.h"
+#include "services/notifications/notification_manager.h"
 
 std::string PlayerManager::GetFreeSlot() const {
     for (int index = 0; index < player.freeSlotsAmount && index < std::ssize(player.elementsInSlot); ++index) {
@@ -21,7 +24,10 @@ void PlayerManager::GrantEgg(const std::string& elementId, int index) {
 }
 
 void PlayerManager::SetTimerForEggAtIndex(int index, DateTime time) {
+    if (!GetSlotContent(index)) return;
     ModifyEggTime(index, time);
+    if (platform::Prefs().GetInt(tutorial_flags::kFinished) == 1)
+        StartRoutine(NotificationManager::RequestPermissionToSendNotifications());
 }
 
 void PlayerManager::ModifyEggTime(int index, DateTime finish) {

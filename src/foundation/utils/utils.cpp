@@ -4,9 +4,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/scene/scenes.h"
 #include "platform/cipher.h"
 #include "platform/files.h"
+#include "services/ads/ad_manager.h"
+#include "services/transitions/loading_scene_manager.h"
+#include "services/transitions/scene_names.h"
 
 namespace Fen7::Common {
 
@@ -97,11 +99,11 @@ std::string Utils::CheckMD5(const std::string& fileName) {
 }
 
 bool Utils::CheckForInternetConnection(std::string_view /*url*/) {
-    return false;
+    return AdManager::Instance()->rewardedVideoAvailability;
 }
 
 void Utils::ResetMiniGame() {
-    engine::scenes::Load("SplashScene");
+    LoadingSceneManager::LoadScene(scene_names::kSplash);
 }
 
 }  // namespace Fen7::Common

@@ -19,7 +19,15 @@ struct CrossPromoID {
     std::string googleId;
 };
 
-enum class ImageSize { InterstitialLandscape, InterstitialPortrait, InlineRectangle, Rectangle, Banner, LargeBanner, Icon };
+enum class ImageSize {
+    InterstitialLandscape,
+    InterstitialPortrait,
+    InlineRectangle,
+    Rectangle,
+    Banner,
+    LargeBanner,
+    Icon
+};
 std::string_view NameOf(ImageSize size);
 
 // How an advertisement comes into view.

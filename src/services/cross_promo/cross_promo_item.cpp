@@ -46,7 +46,8 @@ void CrossPromoItem::ShowItem(AdDirection direction, Ref<Node> newParent) {
     if (!animatorController) animatorController = GetNode().GetInChildren<Animator>();
     _showDirection = animatorController ? direction : AdDirection::None;
     if (animatorController) animatorController->Rebind();
-    if (_showDirection != AdDirection::None) animatorController->SetTrigger(direction == AdDirection::Top ? "Top" : "Pop");
+    if (_showDirection != AdDirection::None)
+        animatorController->SetTrigger(direction == AdDirection::Top ? "Top" : "Pop");
 }
 
 void CrossPromoItem::HideItem(AdDirection direction) {

@@ -30,7 +30,8 @@ bool Displaces(int weight, std::uint64_t& totalWeight) {
 }  // namespace
 
 const CrossPromoPromotedApplication* ChooseAppForAd(const CrossPromoCurrentApplication& config, ImageSize size) {
-    if (config.crossSale.empty()) log::Info("[CrossPromo] can't find any application to promote, crossSale list is empty");
+    if (config.crossSale.empty())
+        log::Info("[CrossPromo] can't find any application to promote, crossSale list is empty");
     const CrossPromoPromotedApplication* chosen = nullptr;
     std::uint64_t totalWeight = 0;
     for (const CrossPromoPromotedApplication& app : config.crossSale) {

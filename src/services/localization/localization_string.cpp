@@ -5,8 +5,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/label.h"
-#include "foundation/boot/setup_records.h"
 #include "platform/device_facts.h"
+#include "services/startup/basic_setup_data.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr const char* kGameNameSlot = "{GameName}";
 
 std::string WithGameName(const std::string& text) {
     if (!engine::Contains(text, kGameNameSlot)) return text;
-    if (const auto* setup = engine::resources::Load<GameNameData>("BasicPackage/BasicSetupData")) {
+    if (const auto* setup = engine::resources::Load<BasicSetupData>(BasicSetupData::kPath)) {
         return engine::Replace(text, kGameNameSlot, setup->gameName);
     }
     engine::log::Warning(

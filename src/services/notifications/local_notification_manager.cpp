@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "HDR(InitializationManager)"
+#include "foundation/boot/initialization_manager.h"
 #include "platform/notifications.h"
 #include "platform/preferences.h"
 #include "services/ads/ad_manager.h"

@@ -13,6 +13,7 @@ public:
     enum class NotificationsType { EGG_TIMER = 1, MACHINE_RESET, RETENTION, DAILY_TASK, FREE_SLOT, EXTRA_NOTIFICATION };
 
     static void RegisterChannels();
+    static std::string NameOf(NotificationsType type);  // Its channel's id, and the type of its rows in the data.
     // Does nothing for a delay of 14 seconds or less.
     static void CreateLocalNotification(NotificationsType type, const std::string& title, const std::string& message,
                                         double seconds, int badgeCount = 0);
@@ -29,7 +30,5 @@ public:
     bool ready = true;  // The boot waits for this, while the manager's own start waits for the boot.
 
 private:
-    Routine CancelOnceBooted();
-
     std::vector<std::pair<std::string, std::string>> extraNotifications;
 };

@@ -1,9 +1,9 @@
 #include "services/notifications/reminders.h"
 
-#include "HDR(DAO)"
-#include "HDR(PlayerManager)"
+#include "foundation/data/dao.h"
+#include "foundation/player/player_manager.h"
 #include "platform/clock.h"
-#include "HDR(MachineManager)"
+#include "progression/machines/machine_manager.h"
 #include "services/localization/localization_manager.h"
 #include "services/notifications/local_notification_manager.h"
 
@@ -38,7 +38,8 @@ double SecondsUntil(engine::DateTime moment) {
 }
 
 void Schedule(Type type, const Notification* row, double seconds) {
-    if (row) LocalNotificationManager::CreateLocalNotification(type, Localize(row->title), Localize(row->message), seconds);
+    if (row)
+        LocalNotificationManager::CreateLocalNotification(type, Localize(row->title), Localize(row->message), seconds);
 }
 
 void RemindOfEggs(const PlayerManager& player) {
@@ -76,7 +77,8 @@ void RemindOfFreeSlots(const PlayerManager& player) {
     unlocked.resize(std::min<std::size_t>(unlocked.size(), player.GetFreeSlotsAmount()));
     const bool allTaken = std::ranges::all_of(unlocked, [](const auto& slot) { return slot.has_value(); });
     if (allTaken || !MachineManager::Instance()->IsThereAnyEggOnMachines()) return;
-    for (const double wait : {kMinute, 16 * kHour, 48 * kHour}) Schedule(Type::FREE_SLOT, AnyRow(Type::FREE_SLOT), wait);
+    for (const double wait : {kMinute, 16 * kHour, 48 * kHour})
+        Schedule(Type::FREE_SLOT, AnyRow(Type::FREE_SLOT), wait);
 }
 
 }  // namespace

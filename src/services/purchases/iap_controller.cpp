@@ -1,8 +1,8 @@
 #include "services/purchases/iap_controller.h"
 
-#include "HDR(InitializationManager)"
-#include "HDR(DAO)"
-#include "HDR(PlayerManager)"
+#include "foundation/boot/initialization_manager.h"
+#include "foundation/data/dao.h"
+#include "foundation/player/player_manager.h"
 #include "platform/preferences.h"
 #include "services/localization/localization_manager.h"
 #include "services/privacy/ccpa.h"

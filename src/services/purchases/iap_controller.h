@@ -36,10 +36,10 @@ public:
 private:
     enum class State { Idle, Starting, Up, Failed };
 
-    Routine InitializePurchasing();
     void BuyProductID(const std::string& productId);
     void Answer(const IAPResponse& response);
     Routine GrantUnclaimed(platform::Purchase purchase);
+    static void Settle(const platform::Purchase& purchase);
 
     State state = State::Idle;
     Callback callback;

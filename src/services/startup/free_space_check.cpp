@@ -2,7 +2,7 @@
 
 #include "foundation/data/rows/config.h"
 #include "platform/files.h"
-#include "HDR(PopupFreeDiskSpaceController)"
+#include "ui/shell/popup_free_disk_space_controller.h"
 
 bool WarnIfSpaceIsLow(PopupFreeDiskSpaceController& warning) {
     constexpr int kUsualMegabytes = 100;

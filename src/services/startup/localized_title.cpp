@@ -8,10 +8,11 @@
 
 void LocalizedTitle::DrawTittle() {
     static constexpr std::array languagesITT{
-        "English",  "Spanish", "French",  "Portuguese", "Russian", "ChineseSimplified", "ChineseTraditional",
-        "Japanese", "German",  "Italian", "Korean",     "Thai",    "Malay"};
+        "English", "Spanish", "French", "Portuguese", "Russian", "ChineseSimplified", "ChineseTraditional", "Japanese",
+        "German",  "Italian", "Korean", "Thai",       "Malay"};
 
-    const std::string language = platform::Prefs().GetString(LocalizationManager::kLanguageKey, platform::Facts().language);
+    const std::string language =
+        platform::Prefs().GetString(LocalizationManager::kLanguageKey, platform::Facts().language);
     std::size_t index = std::find(languagesITT.begin(), languagesITT.end(), language) - languagesITT.begin();
     if (index >= std::min(languagesITT.size(), Tittles.size())) index = 0;
     picture->sprite = Tittles.empty() ? Sprite() : Tittles[index];

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/input/input.h"
-#include "HDR(InitializationManager)"
+#include "foundation/boot/initialization_manager.h"
 #include "platform/notifications.h"
 #include "services/localization/localization_manager.h"
 #include "services/notifications/local_notification_manager.h"
@@ -36,7 +36,8 @@ void UnifiedSplashScreen::OnStart() {
 
 void UnifiedSplashScreen::OnFrame() {
     if (IsBehindPromotion()) return;
-    for (const engine::Touch& touch : engine::input::Touches()) canLoadScene |= touch.phase == engine::TouchPhase::Began;
+    for (const engine::Touch& touch : engine::input::Touches())
+        canLoadScene |= touch.phase == engine::TouchPhase::Began;
 }
 
 void UnifiedSplashScreen::OnStartLoading() {

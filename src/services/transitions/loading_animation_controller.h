@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "HDR(PopupLoadingTransitionController)"
+#include "ui/shell/popup_loading_transition_controller.h"
 
 // Closes the curtain as soon as the overlay scene is there, and opens it when told.
 class LoadingAnimationController : public Component {
@@ -12,7 +12,9 @@ public:
 
     void DoTransitionOutAnimation() { transitionController->DoTransitionOutAnimation(); }
 
-    void OnEnable() override { transitionController->Init([] {}, [] {}); }
+    void OnEnable() override {
+        transitionController->Init([] {}, [] {});
+    }
     void OnStart() override { transitionController->DoTransitionInAnimation(); }
 
     Ref<PopupLoadingTransitionController> transitionController;

@@ -2,7 +2,7 @@
 
 #include "services/transitions/scene_names.h"
 #include "services/transitions/transition_scene_manager.h"
-#include "HDR(PopupManager)"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 // Reaches a scene by way of "LoadingScene", which first replaces every loaded scene.
 class LoadingSceneManager : public Component {
 public:
-    static constexpr char loadingSceneIndex[] = "LoadingScene";
-
     static void LoadScene(const std::string& levelName);
     static void LoadSceneAndClean(const std::string& levelName);  // Empties the popup registry first.
 
@@ -19,4 +17,7 @@ public:
 
     Ref<CanvasGroup> canvasGroup;
     float fadeTime = 0.25f;
+
+private:
+    static Routine HandOver(std::string target);
 };

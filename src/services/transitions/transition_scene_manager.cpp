@@ -1,11 +1,11 @@
 #include "services/transitions/transition_scene_manager.h"
 
-#include "HDR(PlayerManager)"
+#include "foundation/player/player_manager.h"
 #include "gameplay/claw_requests.h"
-#include "HDR(MachineManager)"
+#include "progression/machines/machine_manager.h"
 #include "services/transitions/loading_animation_controller.h"
 #include "services/transitions/scene_steps.h"
-#include "HDR(PopupManager)"
+#include "ui/popups/popup_manager.h"
 
 namespace scenes = engine::scenes;
 

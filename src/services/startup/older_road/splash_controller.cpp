@@ -1,6 +1,6 @@
 #include "services/startup/older_road/splash_controller.h"
 
-#include "HDR(InitializationManager)"
+#include "foundation/boot/initialization_manager.h"
 #include "services/startup/free_space_check.h"
 #include "services/startup/launch_facts.h"
 #include "services/transitions/loading_scene_manager.h"
