@@ -10,6 +10,7 @@ foreach(name audio settings.json)
     file(RELATIVE_PATH source ${ASSETS_DIR} ${CMAKE_SOURCE_DIR}/assets/${name})
     file(CREATE_LINK ${source} ${ASSETS_DIR}/${name} SYMBOLIC)
 endforeach()
+file(WRITE ${ASSETS_DIR}/GameVersion.txt ${PROJECT_VERSION})
 
 # Runs `tool --out folder` whenever a file that matches one of the remaining patterns has changed.
 function(generate_assets name tool folder)

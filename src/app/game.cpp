@@ -4,16 +4,22 @@
 #include "foundation/boot/managers.h"
 #include "platform/preferences.h"
 #include "scenes/catalog.h"
+#include "scenes/cross_promo/cross_promo_templates.h"
+#include "scenes/device/device_sheets.h"
 #include "scenes/framework/framework_objects.h"
+#include "services/privacy/ccpa.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
 
 // Managers sit on persistent nodes and are made once a run, so they outlive a reload of the first scene.
 void CreatePersistentObjects() {
+    DisableAnalyticsOnStartup();
+    CreateDeviceSheets();  // First, so that it hears the back key before anything that it covers.
     CreateFrameworkObjects();
     CreateManagers();
     PopupManager::Instance();
+    CreateCrossPromo();
 }
 
 }  // namespace

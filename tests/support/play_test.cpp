@@ -2,8 +2,9 @@
 
 #include <fmt/ranges.h>
 
-#include "foundation/boot/initialization_manager.h"
+#include "engine/scene/scenes.h"
 #include "platform/clock.h"
+#include "services/transitions/scene_names.h"
 
 namespace {
 constexpr double kSettleSeconds = 0.3;
@@ -24,8 +25,26 @@ void PlayTest::Launch(const Profile& profile) {
 }
 
 void PlayTest::EnterMachine() {
-    WaitUntil([] { return InitializationManager::Instance()->IsReady(); });
-    Step(1);
+    constexpr int kMostLooks = 60;
+    constexpr double kBetweenLooks = 0.5;
+    const auto arrived = [] { return drive::ActiveScene() == scene_names::kMain && engine::scenes::Count() == 1; };
+    for (int looks = 0; !game->StepUntil(arrived, kBetweenLooks); ++looks) {
+        if (looks == kMostLooks) GiveUp("The machine did not appear");
+        AnswerStartUpScreen();
+    }
+    Step(kBetweenLooks);
+}
+
+// As a player of 30 who accepts everything.
+void PlayTest::AnswerStartUpScreen() {
+    for (const drive::Control& control : drive::Controls()) {
+        const auto is = [&](const char* path) { return drive::PathMatches(control.path, path); };
+        if (is("AgeGate/Key3")) {
+            for (const char* key : {"Key3", "Key0", "Ok"}) TapAtOnce(key);
+        } else if (is("Accept") || is("Promotion/Close") || is("TapToContinue")) {
+            game->Tap(control.rect.Centre());
+        }
+    }
 }
 
 void PlayTest::Relaunch(double secondsAway) {

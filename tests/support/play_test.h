@@ -59,6 +59,7 @@ protected:
     std::unique_ptr<drive::Harness> game;
 
 private:
+    void AnswerStartUpScreen();
     [[noreturn]] static void GiveUp(const std::string& what);
 
     Profile profile_;

@@ -14,6 +14,8 @@
 #include "gameplay/entities/contexts.h"
 #include "platform/call_recorder.h"
 #include "platform/desktop/desktop_files.h"
+#include "platform/desktop/stand_in_ads.h"
+#include "platform/desktop/stand_in_purchases.h"
 #include "platform/preferences.h"
 
 namespace drive {
@@ -98,7 +100,17 @@ void Device(Call& call) {
 }
 
 void Set(Call& call) {
+    using AdMode = platform::StandInAds::Mode;
+    static const std::map<std::string, AdMode> kAdModes{
+        {"ready", AdMode::Ready}, {"none", AdMode::None}, {"fail", AdMode::Fail}};
+
     const auto [name, value] = SplitFirstWord(call.text);
+    if (name == "ads" && kAdModes.contains(value))
+        return platform::Get<platform::StandInAds>().SetMode(kAdModes.at(value));
+    if (name == "store" && (value == "ready" || value == "down")) {
+        platform::Get<platform::StandInPurchases>().down = value == "down";
+        return;
+    }
     if (const auto megabytes = Call{call.game, value}.TryNumbers<1>(); megabytes && name == "freeSpace") {
         platform::Get<platform::DesktopFiles>().pretendFreeMegabytes = std::llround((*megabytes)[0]);
         return;

@@ -15,9 +15,9 @@
 #include "services/ads/ad_manager.h"
 #include "services/ads/attribution_manager.h"
 #include "services/localization/localization_manager.h"
-#include "ui/badges/notification_button_manager.h"
 #include "services/notifications/local_notification_manager.h"
 #include "services/notifications/remote_notification_manager.h"
+#include "ui/badges/notification_button_manager.h"
 
 // They start in this order.
 void CreateManagers() {

@@ -50,10 +50,9 @@ public:
     engine::Event<std::string /*machineId*/> OnMachineUnlocked;
     engine::Event<std::string /*machineId*/, int /*ownedToys*/, int /*totalNeededToys*/> OnMachineUnlockProgress;
     engine::Event<std::string /*machineId*/> OnMachineCollectionCompleted;
+    int lastQueriedTimeLimitedMachine = 0;
 
 private:
     Rows<Machine> LoadRows() const override { return Machine::GetAll(); }
     const Machine& Require(const std::string& machineId);
-
-    int lastQueriedTimeLimitedMachine = 0;
 };

@@ -41,9 +41,11 @@ Template Item(std::string name, Vec2 picture, Backdrop backdrop) {
                 Node& frame = theme::Card(root, "Frame", {.size = size});
                 AddMotions(frame);
 
-                const auto ad = theme::BareButton(frame, "GoToGame", At::Fill(kRim)).OnClick(item, &CrossPromoItem::GoToGame);
+                const auto ad =
+                    theme::BareButton(frame, "GoToGame", At::Fill(kRim)).OnClick(item, &CrossPromoItem::GoToGame);
                 item.promoImage = ad.face.Add<Image>();
-                theme::RoundButton(frame, "Close", "Icons/close", {{-12, -6}, {50, 50}, anchor::kTopRight}, theme::Hue::Red)
+                theme::RoundButton(frame, "Close", "Icons/close", {{-12, -6}, {50, 50}, anchor::kTopRight},
+                                   theme::Hue::Red)
                     .OnClick(item, [&item] { item.HideItem(); });
             }};
 }

@@ -37,9 +37,11 @@ struct Choice : Component {
 void AddWheel(Node& row, Choice& choice, const Wheel& wheel) {
     Node& column = theme::Group(row, wheel.name, At::Sized(120, 190));
     Label& label = theme::Text(column, "Value", {}, At::Sized(120, 50), theme::Font::Heading, 34);
-    choice.onChanged.Subscribe(label, [&label, &choice, wheel] { label.SetText(choice.value.ToString(wheel.pattern)); });
+    choice.onChanged.Subscribe(label,
+                               [&label, &choice, wheel] { label.SetText(choice.value.ToString(wheel.pattern)); });
     for (const int by : {1, -1}) {
-        theme::IconButton(column, by > 0 ? "Up" : "Down", by > 0 ? "Icons/arrow_up" : "Icons/arrow_down", {{0, 64 * by}})
+        theme::IconButton(column, by > 0 ? "Up" : "Down", by > 0 ? "Icons/arrow_up" : "Icons/arrow_down",
+                          {{0, 64 * by}})
             .OnClick(choice, [&choice, wheel, by] {
                 choice.value = wheel.step(choice.value, by);
                 choice.onChanged.Raise();

@@ -36,8 +36,10 @@ Node& BuildNoticeView(GDPRPopUp& notice, std::string name, bool withHeroine) {
     }
     Translate(theme::Text(panel, "Notice", {}, At::Top(152 + pictureHeight, {404, 170})), &PrivacyTexts::notice);
 
-    const auto policy = theme::PillButton(panel, "PrivacyPolicy", {}, At::Bottom(164, {320, 54}), Hue::Blue)
-                            .OnClick(notice, [] { OpenLinkThroughMinorGate(Util::GetPrivacyPolicyUrl()); });
+    const auto policy =
+        theme::PillButton(panel, "PrivacyPolicy", {}, At::Bottom(164, {320, 54}), Hue::Blue).OnClick(notice, [] {
+            OpenLinkThroughMinorGate(Util::GetPrivacyPolicyUrl());
+        });
     Translate(*policy.label, &PrivacyTexts::policy);
     const auto accept =
         theme::PillButton(panel, "Accept", {}, At::Bottom(82, {320, 76})).OnClick(notice, &GDPRPopUp::AcceptAndKill);

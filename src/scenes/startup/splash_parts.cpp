@@ -37,7 +37,9 @@ Node& Title(Node& parent) {
     localized.Tittles = {logo.sprite};  // The name is the same in every language.
 
     const At corner{{-110, -18}, {200, 22}, anchor::kTopRight};
-    theme::AlignRight(theme::Text(title, "Version", {}, corner, theme::Font::Outlined, 14)).GetNode().Add<VersionToText>();
+    theme::AlignRight(theme::Text(title, "Version", {}, corner, theme::Font::Outlined, 14))
+        .GetNode()
+        .Add<VersionToText>();
     return title;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/resources.h"
 #include "platform/device_facts.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 #include "scenes/shell/small_popups.h"
 #include "scenes/startup/privacy_screens.h"
@@ -46,10 +45,15 @@ Node& BuildStudioAnimation(Node& canvas) {
     return animation;
 }
 
-// Gives the scene's own cue, as soon as it runs.
-void OnFirstFrame(Node& node, std::function<void()> cue) {
-    node.Add<Animator>().AddState({.name = "Cue"}).onStateEnter.Subscribe(node, [cue](const std::string&) { cue(); });
-}
+// What the scene itself sets going when it starts.
+class Cue : public Component {
+public:
+    explicit Cue(std::function<void()> action) : action(std::move(action)) {}
+    void OnStart() override { action(); }
+
+private:
+    std::function<void()> action;
+};
 
 }  // namespace
 
@@ -98,7 +102,7 @@ void BuildGameSplashScene(Node& scene) {
     const Ref<Node> close = screen.PopupFreeSpace->GetNode().FindDescendant("Close");
     close->GetInChildren<LocalizeMe>()->textToLocalize = "popup_world_locked_ok_button";
 
-    OnFirstFrame(root, [&screen] { screen.After(0, [&screen] { screen.LoadGame(); }); });
+    root.Add<Cue>([&screen] { screen.LoadGame(); });
 }
 
 void BuildLogoScene(Node& scene) {
@@ -111,7 +115,7 @@ void BuildLogoScene(Node& scene) {
     loader.betaScreen = theme::Shade(root, "BetaScreen").SetActive(false);
     theme::PillButton(*loader.betaScreen, "Start", theme::Plain("Start"), {})
         .OnClick(loader, &SplashSceneLoader::RunGameButton);
-    OnFirstFrame(root, [&loader] { loader.After(0, [&loader] { loader.LoadGame(); }); });
+    root.Add<Cue>([&loader] { loader.LoadGame(); });
 }
 
 void BuildOlderSplashScene(Node& scene) {
@@ -125,10 +129,10 @@ void BuildOlderSplashScene(Node& scene) {
 }
 
 void RegisterSetupData() {
-    engine::resources::Register(BasicSetupData::kPath,
-                                BasicSetupData{.gameName = platform::Facts().productName,
-                                               .sceneAsImage = true,
-                                               .GDPR = {"PrivacyNotice", BuildPrivacyNotice},
-                                               .NumericAgeGate = {"AgeGate", BuildAgeGate},
-                                               .androidAttributionSDKKey = platform::Settings().Get("attribution.key")});
+    engine::resources::Register(
+        BasicSetupData::kPath, BasicSetupData{.gameName = platform::Facts().productName,
+                                              .sceneAsImage = true,
+                                              .GDPR = {"PrivacyNotice", BuildPrivacyNotice},
+                                              .NumericAgeGate = {"AgeGate", BuildAgeGate},
+                                              .androidAttributionSDKKey = platform::Settings().Get("attribution.key")});
 }

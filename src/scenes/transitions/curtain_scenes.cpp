@@ -19,7 +19,7 @@ std::function<void(float)> BuildCurtain(Node& parent) {
     Node& left = theme::Picture(parent, "Left", "Title/curtain").GetNode();
     Node& right = theme::Picture(parent, "Right", "Title/curtain").GetNode().SetScale({-1, 1});
     Node& valance = theme::Picture(parent, "Valance", "Title/curtain_valance", At::Top(0)).GetNode();
-    return [&left, &right, &valance](float closed) {
+    return [=, &left, &right, &valance](float closed) {
         const float x = engine::Lerp(kOpenX, kClosedX, closed);
         left.SetX(-x);
         right.SetX(x);

@@ -1,14 +1,9 @@
 #include "services/startup/older_road/splash_scene_loader.h"
 
-#include "platform/preferences.h"
 #include "services/startup/unified_splash_screen.h"
 #include "services/transitions/scene_names.h"
 
 namespace scenes = engine::scenes;
-
-void SplashSceneLoader::OnStart() {
-    if (playJingle && platform::Prefs().GetString("musicOn", "True") == "True") playJingle();
-}
 
 void SplashSceneLoader::RunGameButton() {
     if (load) load->allowActivation = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/prelude.h"
 #include "services/transitions/scene_steps.h"
 
@@ -11,11 +9,8 @@ public:
     void LoadGame() { StartRoutine(LoadRoutine()); }
     void RunGameButton();  // The start button of a test build's screen.
 
-    void OnStart() override;
-
     Ref<Image> progressBar;
     Ref<Node> betaScreen;
-    std::function<void()> playJingle;
 
 private:
     Routine LoadRoutine();
