@@ -72,5 +72,5 @@ void BuildAgeGate(Node& root) {
     for (int digit = 1; digit <= 9; ++digit) addDigit(digit);
     gate.backButton = theme::IconButton(keys, "Erase", "Icons/back", {.size = kKey}, Hue::Pink).button;
     addDigit(0);
-    gate.okButton = theme::IconButton(keys, "Ok", "Icons/check", {.size = kKey}, Hue::Green).button;
+    gate.okButton = theme::PillButton(keys, "Ok", theme::Plain("OK"), {.size = kKey}).button;
 }
