@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "scenes/cross_promo/cross_promo_templates.h"
+#include "scenes/eggs/eggs.h"
 #include "scenes/framework/framework_objects.h"
 #include "scenes/machine/machine.h"
 #include "scenes/main/main_scene.h"
@@ -24,5 +25,6 @@ void RegisterCatalog() {
     RegisterSetupData();
     RegisterCrossPromoResources();
     engine::RegisterTemplate("Loader", BuildLoader);
+    RegisterEggTemplates();
     RegisterFrameworkResources();
 }

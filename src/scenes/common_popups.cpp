@@ -1,5 +1,6 @@
 #include "scenes/common_popups.h"
 
+#include "scenes/rewards/reward_popups.h"
 #include "scenes/shell/small_popups.h"
 #include "scenes/theme/theme.h"
 
@@ -16,5 +17,6 @@ void BuildBlockingOverlay(Node& popups) {
 
 void BuildCommonPopups(Node& popups) {
     BuildBlockingOverlay(popups);
+    BuildRewardPopups(popups);
     BuildQuitAndOfferWallPopups(popups);
 }

@@ -5,6 +5,7 @@
 #include "foundation/player/player_manager.h"
 #include "platform/ads.h"
 #include "platform/clock.h"
+#include "progression/eggs/egg_manager.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void InitializationManager::OnStart() {
 
 engine::Routine InitializationManager::Boot() {
     co_await engine::Until([this] { return Fen7InitializationManager::Instance()->IsReady(GoingOnlineCallback()); });
+    co_await engine::Until([] { return EggManager::Instance()->IsReady(); });
     PreFetchAndCacheThings::Instance()->PrefetchThingsAfterAllLoadedThings();
     ready = true;
     startPlaying = platform::Clock().DeviceNow();

@@ -11,7 +11,9 @@
 #include "progression/catalogs/hat_manager.h"
 #include "progression/catalogs/item_catalogs.h"
 #include "progression/catalogs/toy_manager.h"
+#include "progression/eggs/egg_manager.h"
 #include "progression/machines/machine_manager.h"
+#include "progression/rewards/reward_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/attribution_manager.h"
 #include "services/localization/localization_manager.h"
@@ -33,6 +35,8 @@ void CreateManagers() {
     PlayerManager::Instance();
     LocalNotificationManager::Instance();
 
+    EggManager::Instance();
+    RewardManager::Instance();
     MachineManager::Instance();
     CoinManager::Instance();
     GemManagar::Instance();

@@ -4,6 +4,7 @@
 #include "foundation/player/player_manager.h"
 #include "foundation/utils/utils.h"
 #include "platform/preferences.h"
+#include "progression/rewards/reward_manager.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ void PlayerManager::GiveStoreItemToPlayer(const std::string& productId) {
     } else if (engine::Contains(Currency::GetAllInGameCurrencies(), product->givenType)) {
         GiveInGameCurrency(product->givenType, product->givenAmount);
     } else {
+        RewardManager::Instance()->RewardPlayer(product->givenType);
         if (product->givenType == kLimitedSale) player.buyLimitedOffer = true;
         SavePlayer();
     }

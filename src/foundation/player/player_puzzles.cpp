@@ -2,6 +2,7 @@
 #include "foundation/data/dao.h"
 #include "foundation/player/player_manager.h"
 #include "foundation/utils/utils.h"
+#include "progression/rewards/reward_manager.h"
 
 const PuzzleConfig* PlayerManager::GetProperPuzzleForPlayerProgress(const std::string& machineId) const {
     return PuzzleConfig::GetNextPuzzleConfig(MachineOrCurrent(machineId));
@@ -19,6 +20,9 @@ bool PlayerManager::GrantNewPuzzlePiece(const std::string& machineId) {
         player.currentPuzzle = puzzle->id;
         return AddPuzzlePieceToPuzzle(puzzle->id);
     }
+    const auto* completion = FindRow(DAO::Data().Puzzles.CompletedPuzzleForMachine,
+                                     &CompletedPuzzleForMachine::machineId, MachineOrCurrent(machineId));
+    if (completion) RewardManager::Instance()->RewardPlayer(completion->reward);
     return false;
 }
 

@@ -12,6 +12,8 @@ class ClawGameController : public Component {
 public:
     // Destroys every entity and stops the systems collecting. The caller then leaves or reloads the scene.
     void ResetMinigame();
+    // Requests made before this holds are not heard.
+    bool HasSystems() const { return _systems != nullptr; }
 
     void OnCreate() override;
     void OnStart() override;

@@ -28,8 +28,8 @@ public:
 
     void CheckAmountOfFreeBoosts();
     void CheckAnimation();
-    bool CheckIfEnabled();
-    void CheckIfToysAreAvailable();
+    bool CheckIfEnabled() const;           // The player has unlocked this boost.
+    bool CheckIfToysAreAvailable() const;  // False for a guaranteed toy when the world has none left.
 
     void OnStart() override;
     void OnEnable() override;
@@ -41,7 +41,7 @@ public:
     Ref<Node> AmountOfFreeBoosts;
     Ref<Label> AmountOfFreeBoostsText;
     Ref<Image> backgroundAmount;
-    Ref<Animator> anim;  // Runs while the boost is applied.
+    Ref<Animator> anim;  // Shown while the boost is applied.
     Ref<Animator> boostsAnimator;
     Ref<Node> enabledGO;
     Ref<Node> disabled;          // Not unlocked yet.

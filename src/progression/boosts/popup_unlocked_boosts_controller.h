@@ -21,8 +21,7 @@ public:
     Ref<Label> amountOfFreeBoosts;
 
 private:
-    void WatchPopups();
-    void AfterToggling(bool isShowing, Node& popup);
+    void AfterToggling(bool isShowing, Ref<Node> popup);
     void Unlock(const Boost& boost);
 
     std::deque<const Boost*> queue;

@@ -3,6 +3,10 @@
 #include "engine/core/lists.h"
 #include "foundation/player/player_manager.h"
 #include "gameplay/claw_requests.h"
+#include "progression/catalogs/toy_manager.h"
+#include "progression/rewards/reward_manager.h"
+#include "screens/rewards/popup_get_hat_controller.h"
+#include "ui/popups/find_popup.h"
 
 int HatManager::GetHatIndex(const std::string& id) {
     return engine::IndexOf(All(), GetHat(id));
@@ -29,7 +33,10 @@ void HatManager::ChangeHat(const Hat& hat) {
 
 void HatManager::GrantHat(const Hat& hat, bool grantHat) {
     if (grantHat && PlayerOwnsThisHat(hat.id) && !hat.rewardOnDuplicateId.empty()) {
+        const int toys = ToyManager::Instance()->GetOwnedToysByMachineCount();
+        RewardManager::Instance()->TryToGiveOnDuplicateReward(hat.rewardOnDuplicateId, toys, true);
         return;
     }
     PlayerManager::Instance()->GrantHat(hat.id, grantHat);
+    if (const auto popup = FindPopup<PopupGetHatController>()) popup->Init(hat, true);
 }

@@ -25,7 +25,7 @@ public:
     void EggToHatch(const Egg& egg, engine::DateTime time, std::string slotName, bool showPopup);
     void TriggerCheckOfNextFreeSlot();
 
-    void OnStart() override { Load(); }
+    void OnStart() override;
 
     Event<bool> hasNextFreeSlot;
     bool ready = false;
@@ -36,5 +36,5 @@ private:
 
     std::vector<const Egg*> eggs;
     Ref<Node> Slots;
-    Template ItemPrefab;
+    Template ItemPrefab = kItemTemplate;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/prelude.h"
 #include "progression/eggs/egg_instance.h"

@@ -25,7 +25,7 @@ public:
     void GrantRandomReward(const EggContent& eggContent, const Egg& egg, bool queue);
     void GiveTutorialToys(bool forced, SlotButtonController& slbc, int slotIndex);
     void Cleanup(bool forced, SlotButtonController& slbc, int slotIndex);
-    void ExecuteQueue(bool showing, Node& go);
+    void ExecuteQueue(bool showing, Ref<Node> go);
     void Debug_GrantToy();
 
     void ToggleVisibility() override;
@@ -44,8 +44,7 @@ public:
 
 private:
     void Prepare();
-    void GrantGuaranteedToys(const Egg& egg, int count, bool queue);
-    void GrantByChance(const EggContent& eggContent, const Egg& egg, int count, bool queue);
+    void GrantToy(const Toy& toy, bool addToCollection, bool queue);
     void ShowToy(const Toy& toy, const Egg* from);
     void AfterClosing();
 

@@ -46,11 +46,12 @@ public:
     Ref<Node> guaranteedArrow;
 
     std::shared_ptr<EggInstance> eggInstance;
-    Ref<ItemController> itemController;
+    Ref<ItemController> itemController;  // The egg in its slot.
+    Ref<ItemController> shownEgg;        // Its copy in this popup.
     Ref<SlotButtonController> sbc;
 
 private:
-    void AddTutorialArrow();
+    void Open(Ref<ItemController> item, SlotButtonController& slot);
     void ShowPrice();
     void ShowHintArrows();
 };

@@ -2,7 +2,6 @@
 
 #include "ui/popups/popup_base_controller.h"
 
-struct Machine;
 class NotEnoughCoinsTextTinting;
 class PayWithAdCooldownController;
 class ResetMachineTimerController;
@@ -22,7 +21,8 @@ public:
     void DisplayFreeElements(bool show);
 
     void ToggleVisibility() override;
-    void OnStart() override;
+    void HidePopup() override;
+    void ShowPopup() override;
 
     Ref<Node> currencyImage;
     Ref<Label> currencyAmount;
@@ -38,11 +38,7 @@ public:
     Ref<PayWithAdCooldownController> cooldownBuyWithAdButton;
 
 private:
-    void Prepare();
-    int Price() const;
-    void ShowAdOption();
     void FinishReset();
 
-    const Machine* machine = nullptr;
     bool _isReseting = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/base_popup_button_controller.h"
+#include "ui/popups/popup_buttons.h"
 
 // The refill button on the control deck.
 class ResetMachineButtonController : public BasePopupButtonController {};

@@ -37,7 +37,7 @@ public:
     Ref<LocalizeMe> TimerLabel;
 
 private:
-    void Begin();
+    Routine Begin();
     void Listen();
     Routine ShowResetingMessage(std::function<void()> onFinish);
 

@@ -38,9 +38,12 @@ public:
 private:
     struct Novelties;
 
+    // False only for a puzzle piece that no puzzle could take.
     bool Grant(Reward& reward, bool displayReward, Novelties& novelties);
-    void GrantToy(const std::string& toyId, bool displayReward, Novelties& novelties);
-    void GrantHat(const std::string& hatId, Novelties& novelties);
+    void GrantToy(const Reward& reward, bool displayReward, Novelties& novelties);
+    void GrantHat(const Reward& reward, Novelties& novelties);
+    void PayForDuplicate(const std::string& rewardOnDuplicateId, bool displayReward);
+    void Present(DisplayQueue displays);
 
     DisplayQueue queue;
     DisplayQueue* held = nullptr;

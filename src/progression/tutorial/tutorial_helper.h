@@ -15,4 +15,5 @@ public:
 
     // The heroine says the text of this key.
     static void Say(const std::string& key, float seconds = kLineSeconds);
+    static void PointAtSlotAndSay(const std::string& key);
 };

@@ -3,8 +3,10 @@
 #include "engine/render/screen.h"
 #include "scenes/audio/audio_channels.h"
 #include "scenes/common_popups.h"
+#include "scenes/eggs/eggs.h"
 #include "scenes/machine/machine.h"
 #include "scenes/main/main_screen.h"
+#include "scenes/refill/refill.h"
 #include "scenes/shell/shell.h"
 #include "scenes/theme/theme.h"
 
@@ -19,6 +21,7 @@ MainScreen BuildPlaces(Node& scene) {
     theme::Picture(background, "Wall", "Ui/wall", At::Fill()).mode = Image::Mode::Cover;
 
     Node& canvas = theme::Screen(scene, "Canvas", theme::order::kScreen);
+    Node& bottom = theme::Screen(scene, "CanvasBottomUI", theme::order::kScreen);
     Node& glass = theme::Group(canvas, "Glass", At::Fill({36, 160, 36, 300}));
     return {.scene = scene,
             .canvas = canvas,
@@ -29,7 +32,7 @@ MainScreen BuildPlaces(Node& scene) {
             .leftRail = theme::Column(glass, "LeftRail", {{2, -190}, {56, 300}, anchor::kTopLeft}, 8),
             .rightRail = theme::Column(glass, "RightRail", {{-2, -190}, {56, 300}, anchor::kTopRight}, 8),
             .refill = theme::Group(canvas, "Refill", At::Bottom(230, {160, 68}, -156)),
-            .slots = theme::Group(canvas, "Slots", At::Bottom(85, {540, 150})),
+            .slots = theme::Group(bottom, "SlotsContainer", At::Bottom(85, {540, 150})),
             .popups = theme::PopupContainer(scene),
             .overPopups = theme::Screen(scene, "OverPopups", theme::order::kOverPopups)};
 }
@@ -39,6 +42,9 @@ MainScreen BuildPlaces(Node& scene) {
 void BuildMainScene(Node& scene) {
     const MainScreen screen = BuildPlaces(scene);
     BuildMachine(screen);
+    BuildEggs(screen);
+    BuildRefillAndTutorial(screen);
+    BuildPayPerPlayPopup(screen);
     BuildAudioChannels(scene);
     BuildCommonPopups(screen.popups);
     BuildShell(screen);

@@ -4,6 +4,9 @@
 
 #include "ui/popups/popup_base_controller.h"
 
+namespace engine {
+class AudioSource;
+}
 struct Gem;
 
 // Shows gems that the player got. Its callers grant them.
@@ -14,6 +17,9 @@ public:
     void Init(const Gem& gem);                                // Fills and shows.
     void Init(const std::string& assetPath, int gemsAmount);  // Only fills.
 
+    void ShowPopup() override;
+
+    Ref<engine::AudioSource> audioS;
     Ref<Node> gemImage;
     Ref<Label> _text;
 };

@@ -11,11 +11,11 @@ public:
 
     // False, and nothing is shown, for an id that no currency has.
     bool Init(const std::string& currencyId, int amount);
+    void GoToHats();  // Where tickets are spent.
 
     Ref<Label> currencyAmount;
     Ref<Label> currencyTitle;
     Ref<Label> currencyDescription;
     Ref<Node> currencyImagePosition;
-    Ref<Node> InGameCurrencyTransform;  // Holds the extras of single currencies.
-    Ref<Node> TicketsTransform;
+    Ref<Node> TicketsTransform;  // Shown for tickets only.
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// Pops a hint arrow in or out.
+void PopTutorialArrow(Node& arrow, bool show);

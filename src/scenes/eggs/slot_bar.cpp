@@ -1,0 +1,124 @@
+#include "scenes/eggs/slot_bar.h"
+
+#include "progression/eggs/item_controller.h"
+#include "progression/slots/slot_button_controller.h"
+#include "progression/slots/slots_controller.h"
+#include "scenes/rewards/prize_parts.h"
+#include "screens/store/popup_buy_slot.h"
+#include "ui/widgets/not_enough_coins_text_tinting.h"
+#include "ui/widgets/timer_behaviour.h"
+
+namespace {
+
+using theme::At, theme::Font;
+
+constexpr Vec2 kSlotSize{140, 132};
+constexpr Vec2 kEggCentre{0, 10};
+constexpr At kTag{{0, -52}, {116, 36}};
+constexpr int kBoostKinds = 3;
+
+void BuildPuff(Node& node) {
+    node.SetPosition(kEggCentre)
+        .Add<ParticleSystem>(ParticleSystem::Settings{.sprites = {"Particles/puff"},
+                                                      .colors = {theme::kWhite, theme::kCream},
+                                                      .burst = 14,
+                                                      .area = {40, 40},
+                                                      .lifetime = {0.35f, 0.6f},
+                                                      .speed = {60, 170},
+                                                      .size = {30, 48},
+                                                      .endScale = 0.3f,
+                                                      .drag = 3});
+    node.DestroyAfter(1);
+}
+
+Node& BuildLock(Node& slot) {
+    Node& lock = theme::Group(slot, "Lock");
+    theme::Picture(lock, "Padlock", "Icons/lock", {kEggCentre, {62, 62}});
+    theme::Pill(lock, "Tag", "popup_buy_egg_slots_button_uptext", kTag);
+    return lock;
+}
+
+// The padlock jumps off in a shower of confetti.
+Animator& BuildUnlocking(Node& slot) {
+    Node& effect = theme::Group(slot, "Unlocking").SetActive(false);
+    Image& padlock = theme::Picture(effect, "Padlock", "Icons/lock", {kEggCentre, {62, 62}});
+    theme::Confetti(effect).settings.burst = 30;
+    return effect.Add<Animator>().AddState({.name = "unlock", .length = 0.9f, .pose = [&padlock](float t) {
+                                                padlock.GetNode().SetY(kEggCentre.y + 110 * Eased(Ease::OutCubic, t));
+                                                padlock.GetNode().SetRotation(-40 * t).SetScale(1 + t / 2);
+                                                padlock.color.a = 1 - Eased(Ease::InCubic, t);
+                                            }});
+}
+
+Label& ColouredTag(Node& parent, std::string name, const theme::Words& words, const At& at, Color colour) {
+    Node& tag = theme::Picture(parent, std::move(name), "Ui/pill_white", at, colour).GetNode();
+    return theme::Text(tag, "Text", words, At::Fill({8, 1, 8, 1}), Font::Outlined, at.size.y / 2);
+}
+
+void BuildBuySlotPopup(Node& popups) {
+    auto [popup, panel] = theme::Popup<PopupBuySlot>(popups, PopupBuySlot::kName,
+                                                     {.title = "popup_buy_coins_get_slot_name", .size = {440, 480}});
+    Node& prize = PrizeStage(panel, 175, 140);
+    theme::Picture(prize, "Slot", "Machine_0001/slot");
+    theme::Picture(prize, "Egg", "Machine_0001/egg_rare", {kEggCentre});
+    theme::Picture(prize, "Plus", "Icons/plus", {{56, -48}, {54, 54}}, theme::kGreen);
+    popup.description = theme::Text(panel, "Description", {}, At::Top(320, {380, 70}));
+
+    const auto buy = OfferButton(ButtonRow(panel), "Buy", "popup_buy_egg_slots_button_uptext", "Icons/gem");
+    buy.button.OnClick(popup, &PopupBuySlot::BuySlot);
+    popup.payButtonText = buy.amount.label;
+    popup.tinter = buy.TintedBy(Currencies::GEM);
+    popup.gemIcon = buy.amount.icon.GetNode();
+    popup.coinIcon = theme::Picture(buy.amount.node, "Coin", "Icons/coin", {.size = popup.gemIcon->Size()})
+                         .GetNode()
+                         .SetAsFirstSibling();
+}
+
+}  // namespace
+
+void BuildSlot(Node& root, const std::string& picture) {
+    root.SetSize(kSlotSize).Add<Image>(picture);
+    auto& slot = root.Add<SlotButtonController>();
+    root.Add<Button>().onClick.Subscribe(slot, &SlotButtonController::OnTap);
+    slot.unlockGroup = BuildLock(root);
+    slot.unlockAnimation = BuildUnlocking(root);
+    slot.puffPrefab = {"Puff", BuildPuff};
+
+    slot.boosts = theme::Column(root, "Boosts", {{-58, 4}, {24, 72}}, 0);
+    for (int i = 0; i < kBoostKinds; ++i) theme::Picture(*slot.boosts, "Marker", "Icons/star", At::Sized(24, 24));
+}
+
+void BuildSlotEgg(Node& root) {
+    auto& item = root.Stretch().Add<ItemController>();
+    item.startHatchImmediately = true;
+
+    item.ReadyToOpenGO = theme::Group(root, "Ready").SetActive(false);
+    Node& glow =
+        theme::Picture(*item.ReadyToOpenGO, "Glow", "Ui/glow", {kEggCentre, {140, 140}}, theme::kLemon).GetNode();
+    theme::Pulse(glow, 0.1f);
+    theme::Sparkles(*item.ReadyToOpenGO, {kEggCentre, {116, 96}});
+    ColouredTag(*item.ReadyToOpenGO, "Tag", "item_prefab_ready_to_open_text", kTag, theme::kGreen);
+
+    Node& holder = theme::Group(root, "Egg", {kEggCentre, {80, 80}});
+    item.eggHolder = holder;
+    holder.Add<Animator>().AddState({.name = "dropIn", .length = 0.5f, .pose = [&holder](float t) {
+                                         holder.SetY(kEggCentre.y + 70 * (1 - Eased(Ease::OutBounce, t)));
+                                     }});
+
+    item.timerBehaviour = theme::Group(root, "Timer").Add<TimerBehaviour>();
+    item.timerBehaviour->countdownText = theme::Pill(root, "CountDown", {}, kTag);
+    item.CountDownGO = item.timerBehaviour->countdownText->GetNode().Parent();
+
+    const Label& offer =
+        ColouredTag(root, "SpeedUp", "item_prefab_speed_up_arrow_text", {{0, 65}, {116, 30}}, theme::kGold);
+    item.speedUpGO = offer.GetNode().Parent()->SetActive(false);
+    theme::Pulse(*item.speedUpGO, 0.04f);
+}
+
+void BuildSlotBar(Node& place, Node& popups) {
+    auto& bar = place.Add<SlotsController>();
+    bar.slotsContainer = theme::Row(place, "Slots", {{0, 7}, {540, kSlotSize.y}}, 20);
+    bar.tutorialObject = theme::Group(place, "Hint", {{0, 56}});
+    bar.TutorialArrow = {"Arrow", BuildHintArrow};
+    BuildBuySlotPopup(popups);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+void BuildSpeedUpPopup(Node& popups);
