@@ -13,6 +13,29 @@ using testing::IsEmpty;
 
 using FrameworkPopupsTest = PlayTest;
 
+TEST_F(FrameworkPopupsTest, EachBackPressUnwindsOnePopupAndThenTheGameAsksToQuitOnce) {
+    StartWith(Profile().TutorialDone());
+    PopupNavigationController& navigation = *Orvel::Instance()->PopUp();
+    Back();
+    ASSERT_THAT(OpenPopups(), ElementsAre("PopupQuitGame"));
+    EXPECT_FALSE(navigation.IsAnyPopupOpen());
+
+    navigation.GetGDPRPopup();
+    Step(0.5);
+    navigation.PushNavigationItem(*navigation.GetPopup<ConfirmationPopup>("IOS14PopUp"));
+    Step(0.5);
+    EXPECT_TRUE(CanTap("IOS14PopUp/Accept"));
+
+    Back();
+    EXPECT_TRUE(CanTap("GDPR_OptOut/Accept"));
+    Back();
+    EXPECT_FALSE(navigation.IsAnyPopupOpen());
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupQuitGame"));
+    Back();
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_FALSE(navigation.IsAnyPopupOpen());
+}
+
 TEST_F(FrameworkPopupsTest, ThePrivacyPromptsStoreTheirAnswers) {
     StartWith(Profile().TutorialDone());
     Orvel::Instance()->PopUp()->GetCCPAPopup();

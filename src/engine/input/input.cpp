@@ -13,7 +13,6 @@ struct State {
     // Each answers false when it has to wait for the next frame.
     std::deque<std::function<bool()>> queue;
     std::vector<Touch> touches;
-    Vec2 lastPosition{};
     Vec3 acceleration{};
     bool backPressed = false;
     bool backTaken = false;
@@ -26,7 +25,6 @@ bool Apply(int finger, TouchPhase phase, Vec2 position) {
     if (phase == TouchPhase::Began) {
         if (known) return touch->phase != TouchPhase::Ended;
         state.touches.push_back({finger, phase, position});
-        state.lastPosition = position;
         pointers::Press(finger, position);
         return true;
     }
@@ -34,7 +32,6 @@ bool Apply(int finger, TouchPhase phase, Vec2 position) {
     if (touch->phase == TouchPhase::Began) return false;
 
     *touch = {finger, phase, position, touch->delta + position - touch->position};
-    state.lastPosition = position;
     pointers::Move(finger, position);
     if (phase == TouchPhase::Ended) pointers::Release(finger, position);
     return true;
@@ -54,7 +51,7 @@ const std::vector<Touch>& Touches() {
 }
 
 Vec2 LastTouchPosition() {
-    return RunLocal<State>().lastPosition;
+    return pointers::LastPosition();
 }
 
 bool BackPressed() {

@@ -13,6 +13,7 @@ constexpr float kDragThresholdUnits = 10;
 struct State {
     std::map<int, Pointer> down;
     Ref<TouchTarget> selected;
+    Vec2 lastPosition{};
 };
 
 // Takes a copy of the pointer: the callback may inject touches of its own.
@@ -44,6 +45,7 @@ void Hover(const Pointer& pointer, Ref<TouchTarget> before) {
 
 void Press(int id, Vec2 position) {
     if (const Pointer* stale = Find(id)) Release(id, stale->position);
+    RunLocal<State>().lastPosition = position;
     const Ref<TouchTarget> hit = HitTest(position);
     const Pointer pointer = RunLocal<State>().down[id] = {.id = id,
                                                           .position = position,
@@ -59,6 +61,7 @@ void Press(int id, Vec2 position) {
 void Move(int id, Vec2 position) {
     const Pointer* current = Find(id);
     if (!current || current->position == position) return;
+    RunLocal<State>().lastPosition = position;
     const Pointer before = *current;
     Pointer pointer = before;
     pointer.position = position;
@@ -102,6 +105,10 @@ const Pointer* Find(int id) {
     const auto& down = RunLocal<State>().down;
     const auto found = down.find(id);
     return found == down.end() ? nullptr : &found->second;
+}
+
+Vec2 LastPosition() {
+    return RunLocal<State>().lastPosition;
 }
 
 Ref<TouchTarget> HitTest(Vec2 position) {

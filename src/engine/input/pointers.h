@@ -19,6 +19,9 @@ void Type(std::string_view text);  // To the selected target.
 // The pointer with this id while it is down.
 const Pointer* Find(int id);
 
+// Where a pointer, real or injected, was last.
+Vec2 LastPosition();
+
 // The frontmost target at a screen point.
 Ref<TouchTarget> HitTest(Vec2 position);
 Ref<TouchTarget> HitTest(Vec2 position, const std::vector<Placed<TouchTarget>>& targets);

@@ -10,6 +10,7 @@ struct Display {
     Vec2 pixels{screen::kWidth, screen::kMinHeight};
     Vec2 surface = pixels;
     Ref<Camera> camera;
+    float zoom = 1;
 };
 
 }  // namespace
@@ -49,7 +50,17 @@ Rect Camera::View() {
     const Ref<Camera> camera = RunLocal<Display>().camera;
     const Vec2 units = screen::Units();
     const Vec2 centre(0, camera ? (units.y - screen::kMinHeight) * (0.5f - camera->verticalAnchor_) : 0);
-    return {(centre - units * 0.5f) / kUnitsPerWorldUnit, (centre + units * 0.5f) / kUnitsPerWorldUnit};
+    const Vec2 half = units * 0.5f / Zoom();
+    return {(centre - half) / kUnitsPerWorldUnit, (centre + half) / kUnitsPerWorldUnit};
+}
+
+float Camera::Zoom() {
+    return RunLocal<Display>().zoom;
+}
+
+void Camera::SetZoom(float zoom) {
+    RunLocal<Display>().zoom = zoom;
+    InvalidateLayout();
 }
 
 Affine Camera::WorldToScreen() {

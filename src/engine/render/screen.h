@@ -41,6 +41,10 @@ public:
     static Vec2 ScreenToViewport(Vec2 point) { return point / screen::Pixels(); }
     static Vec2 ViewportToWorld(Vec2 fraction) { return View().At(fraction); }
 
+    // Magnifies the world about the middle of the view. Canvases keep their size on the screen.
+    static float Zoom();
+    static void SetZoom(float zoom);
+
     void OnCreate() override;
     void OnDestroy() override;
 

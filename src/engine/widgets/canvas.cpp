@@ -13,7 +13,7 @@ void Canvas::Arrange() {
     Node& node = GetNode();
     const Vec2 outerScale = node.Parent() ? node.Parent()->ToWorld().Scale() : Vec2(1, 1);
     if (outerScale.x == 0 || outerScale.y == 0) return;
-    node.SetScale(1.0f / (kUnitsPerWorldUnit * outerScale)).SetSize(screen::Units());
+    node.SetScale(1.0f / (kUnitsPerWorldUnit * Camera::Zoom() * outerScale)).SetSize(screen::Units());
     node.SetWorldPosition(Camera::View().Centre());
 }
 

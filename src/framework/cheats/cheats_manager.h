@@ -5,6 +5,7 @@
 #include "framework/cheats/server/server_records.h"
 #include "framework/cheats/snapshots/snap_shot_db.h"
 #include "framework/orvel_manager.h"
+#include "framework/replay/macro_records.h"
 #include "platform/http.h"
 
 namespace OrvelFramework::Cheats {
@@ -21,6 +22,8 @@ public:
     using Device = server::Device;
     using Snapshot = server::Snapshot;
     using SnapshotData = server::SnapshotData;
+    using Macro = server::Macro;
+    using MacroData = server::MacroData;
 
     static constexpr const char* kPopupName = "CheatsPopup";
     static constexpr const char* kPinKey = "QA_MENU";
@@ -99,6 +102,13 @@ public:
     static Event<>& OnDownloadSetSuccess() { return State().onDownloaded; }
     static Event<>& OnDownloadSetFail() { return State().onDownloadFailed; }
     static MyIntEvent& OnUploadDefSuccess() { return State().onDefinitionUploaded; }
+
+    // Replay scripts on the server. A failure is only logged.
+    static void UploadMacro(const std::string& name, const std::string& descripcion, const std::string& macro,
+                            engine::DateTime creationTime, std::function<void(int)> OnSuccess);
+    static void OnUploadMacroSuccess(const Request& request, const std::function<void(int)>& OnSuccess);
+    static void DownloadMacro(int idMacro, std::function<void(const Macro&)> OnSuccess);
+    static void OnDownloadMacroSuccess(const Request& request, const std::function<void(const Macro&)>& OnSuccess);
 
     Ref<Node> MenuToShow;
     Template templateToShow;  // The button is its first child.

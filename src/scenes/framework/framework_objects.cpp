@@ -7,6 +7,7 @@
 #include "framework/variables/save_manager_initializator.h"
 #include "scenes/framework/framework_popups.h"
 #include "scenes/framework/variable_definitions.h"
+#include "scenes/replay/replay_tool.h"
 
 using namespace Brasswick::CentrilizedManager;
 using namespace Brasswick::OrvelFramework;
@@ -44,5 +45,6 @@ void CreateFrameworkObjects() {
     Node& top = engine::scenes::PersistentTop();
     top.AddChild("SaveManagerInitializator").Add<SaveManagerInitializator>();
     top.BuildChild("Orvel", BuildRoot);
+    top.BuildChild("ReplaySystem", BuildReplaySystem);
     top.AddChild("OrvelManager").Add<OrvelManager>();  // Last: it looks for the managers when it is created.
 }

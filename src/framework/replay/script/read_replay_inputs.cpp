@@ -1,0 +1,79 @@
+#include "framework/replay/script/read_replay_inputs.h"
+
+#include "framework/replay/input/save_replay_inputs.h"
+#include "framework/replay/script/action_states.h"
+#include "framework/scene_instance.h"
+#include "platform/dialogs.h"
+
+namespace Brasswick::OrvelFramework::ReplayInputsSystem {
+namespace {
+
+// A long loop of lines that take no time goes on in the next frame, so that the game stays alive and can stop it.
+constexpr int kMostLinesAtOnce = 1000;
+
+struct ReadingEvent : Event<bool> {};
+
+}  // namespace
+
+Ref<ReadReplayInputs> ReadReplayInputs::Instance() {
+    return SceneInstance<ReadReplayInputs>();
+}
+
+Event<bool>& ReadReplayInputs::OnReading() {
+    return RunLocal<ReadingEvent>();
+}
+
+void ReadReplayInputs::OnCreate() {
+    virtualTouch_ = GetNode().Add<VirtualTouch>();
+}
+
+void ReadReplayInputs::OnFrame() {
+    if (nextLineIsDue_) ReadLineOrLoop();
+}
+
+void ReadReplayInputs::StartReadingFile(const std::string& fileString) {
+    platform::Dialogs().Toast("Replay is playing", platform::ToastLength::Long);
+    ++replayNumber_;
+    walk_ = ScriptWalk(fileString);
+    savedSize_ = {};
+    isReadAllowed_ = true;
+    virtualTouch_->AbandonDrags();
+    OnReading().Raise(true);
+    ReadLineOrLoop();
+}
+
+void ReadReplayInputs::StopReadingFile() {
+    platform::Dialogs().Toast("Replay has ended / stopped", platform::ToastLength::Long);
+    isReadAllowed_ = false;
+    OnReading().Raise(false);
+}
+
+void ReadReplayInputs::ReadCurrentMacro() {
+    StartReadingFile(SaveReplayInputs::Instance()->GetCurrentMacro());
+}
+
+void ReadReplayInputs::ReadLineOrLoop() {
+    nextLineIsDue_ = true;
+    if (std::exchange(playingLines_, true)) return;  // Called by the line being played; the loop below goes on.
+
+    for (int played = 0; played < kMostLinesAtOnce && std::exchange(nextLineIsDue_, false) && IsReading(); ++played) {
+        try {
+            const std::optional<ScriptLine> line = walk_.Next();
+            line ? ReadAction(*line) : StopReadingFile();
+        } catch (const std::exception& error) {
+            engine::log::Error("{}", error.what());
+            StopReadingFile();
+        }
+    }
+    playingLines_ = false;
+}
+
+void ReadReplayInputs::ReadAction(const ScriptLine& line) {
+    const IActionState* state = IActionState::For(line.Keyword());
+    if (!state) throw ScriptError(line, "unknown keyword");
+    state->Handle(*this, line, OwnedBy(*this, [this, replay = replayNumber_] {
+        if (replay == replayNumber_) ReadLineOrLoop();
+    }));
+}
+
+}  // namespace Brasswick::OrvelFramework::ReplayInputsSystem

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "framework/replay/input/virtual_touch.h"
+#include "framework/replay/script/script_walk.h"
+
+namespace Brasswick::OrvelFramework::ReplayInputsSystem {
+
+// Plays a replay script; docs/testers.md has its grammar. A line that cannot be played is logged and ends the replay.
+class ReadReplayInputs : public Component {
+public:
+    static Ref<ReadReplayInputs> Instance();
+    // True before a replay's first line, false whenever one ends or is stopped.
+    static Event<bool>& OnReading();
+
+    // Replaces a replay that is playing. The lines before the first that takes time are played inside this call.
+    void StartReadingFile(const std::string& fileString);
+    void StopReadingFile();
+    void ReadCurrentMacro();  // Throws when nothing has been recorded.
+    bool IsReading() const { return isReadAllowed_; }
+
+    // For the action states.
+    VirtualTouch& Fingers() const { return *virtualTouch_; }
+    ScriptWalk& Walk() { return walk_; }
+    Vec2 SavedSize() const { return savedSize_; }  // Of the screen that the script was recorded on.
+    void SetSavedSize(Vec2 size) { savedSize_ = size; }
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    // Plays lines until one takes time.
+    void ReadLineOrLoop();
+    void ReadAction(const ScriptLine& line);
+
+    Ref<VirtualTouch> virtualTouch_;
+    ScriptWalk walk_;
+    Vec2 savedSize_{};
+    int replayNumber_ = 0;  // Tells the waits and drags of an earlier replay from this one's.
+    bool isReadAllowed_ = false;
+    bool nextLineIsDue_ = false;
+    bool playingLines_ = false;
+};
+
+}  // namespace Brasswick::OrvelFramework::ReplayInputsSystem
