@@ -1,0 +1,157 @@
+#include "engine/scene/scenes.h"
+#include "foundation/data/dao.h"
+#include "support/machine_test.h"
+
+namespace {
+
+using drive::ClawPhase, drive::GrabPoint;
+using testing::AllOf, testing::Contains, testing::Ge, testing::IsEmpty, testing::Le, testing::Not, testing::SizeIs;
+using ClawTest = MachineTest;
+
+constexpr Vec2 kStickLeft{300, 730}, kStickRight{360, 730};
+constexpr double kFrame = 1.0 / 30;
+
+TEST_F(ClawTest, TheStickDrivesHerAcrossInAboutTwoSecondsAndSheStopsAtOnce) {
+    StartWith(Profile().TutorialDone());
+    const Vec2 start = GrabPoint();
+    game->Down({100, 500});
+    Step(0.5);
+    game->Up();
+    EXPECT_EQ(GrabPoint(), start) << "a touch beside the stick does not steer";
+
+    game->Down(kStickLeft);
+    Step(0.1);
+    EXPECT_LT(GrabPoint().x, start.x - 2);
+    Step(3);
+    EXPECT_NEAR(GrabPoint().x, 85, 3);
+
+    game->Move(kStickRight);
+    Step(1.5);
+    game->Up();
+    const float released = GrabPoint().x;
+    EXPECT_NEAR(released, 370, 40);
+    Step(2);
+    EXPECT_NEAR(GrabPoint().x, released + 15, 15);
+    EXPECT_NEAR(GrabPoint().y, start.y, 0.1);
+}
+
+TEST_F(ClawTest, OnEveryScreenSheReachesTheFloorInTimeAndComesBackToHerHeight) {
+    for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(1080, 2340)}) {
+        options.size = size;
+        StartWith(Profile().TutorialDone().Items({"COIN_01"}));
+        SteerTo(size.x);
+        const Vec2 idle = GrabPoint();
+        Sounds();
+
+        TapAtOnce("GrabButton");
+        EXPECT_LT(SecondsUntil("Grabbing"), 1.6);
+        EXPECT_NEAR((size.y - GrabPoint().y) * 540 / size.x, 322, 8);
+        EXPECT_NEAR(SecondsUntil("Returning"), 0.8, 2 * kFrame);
+        TapAtOnce("GrabButton");
+        EXPECT_NEAR(SecondsUntil("Moving"), 2, 3 * kFrame) << "a press in mid-turn changes nothing";
+
+        Step(0.5);
+        EXPECT_EQ(ClawPhase(), "Moving");
+        EXPECT_LT(glm::distance(GrabPoint(), idle), 1);
+        EXPECT_THAT(Sounds(), AllOf(Contains("ButtonMachine").Times(1), Contains("Claw").Times(1)));
+    }
+}
+
+TEST_F(ClawTest, AFallThatMeetsNothingEndsWhenItsTimeIsUp) {
+    StartWith(Profile().TutorialDone().Items({"COIN_01"}));
+    engine::scenes::Find("Bounds/CableEnd")->SetActive(false);
+    TapAtOnce("GrabButton");
+    EXPECT_NEAR(SecondsUntil("Grabbing"), 1.7, 3 * kFrame);
+}
+
+TEST_F(ClawTest, AGrabbedEggGoesToTheSlotAndTheNextOneDropsBack) {
+    StartWith(Profile().TutorialDone().Items({"EGG_001", "EGG_002", "EGG_003"}));
+    GrabNearest("Egg");
+    EXPECT_THAT(Machine(), SizeIs(2));
+    EXPECT_TRUE(PlayerManager::Instance()->GetFreeSlot().empty());
+
+    while (!OpenPopups().empty()) Back();
+    GrabNearest("Egg");
+    Step(0.3);
+    EXPECT_THAT(VisibleTexts(), Contains("My slots are full. What a bummer!"));
+    EXPECT_THAT(Sounds(), Contains("EggFalling"));
+    EXPECT_EQ(Player().grabAttemptsAllTime, 2);
+    WaitForItemsToRest();
+    for (const auto& item : Machine()) EXPECT_GT(item.at.y, 550);
+    Restart();
+    EXPECT_THAT(Machine(), SizeIs(2));
+}
+
+TEST_F(ClawTest, ACoinPaysAShareOfTheHatchingPriceAndAGemItsAmount) {
+    StartWith(Profile().TutorialDone().Coins(0).Gems(0).Items({"COIN_01", "GEM_01"}));
+    const int cost = EggTime::GetCoinCost(0, "COMMON", 0.99f);
+    GrabNearest("Coin");
+    WaitForPopup("PopupGetCoin");
+    EXPECT_THAT(Player().coins, AllOf(Ge(cost / 5), Le(cost * 2 / 5)));
+    Tap("PopupGetCoin/Close");
+
+    GrabNearest("Gem");
+    WaitForPopup("PopupGetGem");
+    EXPECT_EQ(Player().premiumCurrency, 1);
+    Restart();
+    EXPECT_THAT(Machine(), IsEmpty());
+}
+
+TEST_F(ClawTest, APinataIsHeldPaysAtEachTapAndBursts) {
+    StartWith(Profile().TutorialDone().Coins(0).Items({"PINATA_01", "COIN_01"}));
+    const int entities = EntityCount();
+    game->Tap(Machine().front().at);
+    EXPECT_EQ(Player().coins, 0) << "a lying piñata takes no taps";
+
+    GrabNearest("Pinata");
+    SteerTo(350);
+    TapAtOnce("GrabButton");
+    EXPECT_LT(glm::distance(Machine().front().at, GrabPoint()), 1);
+    for (int tap = 0; tap < DAO::Data().Items.Pinata.front().maxTaps; ++tap) {
+        ASSERT_EQ(ClawPhase(), "Interacting");
+        const int before = Player().coins;
+        game->Tap(GrabPoint());
+        EXPECT_GT(Player().coins, before);
+    }
+    EXPECT_EQ(ClawPhase(), "Moving");
+    EXPECT_THAT(Machine(), SizeIs(1));
+    Step(3);
+    EXPECT_THAT(Sounds(), Contains("PinataBurst").Times(1));
+    EXPECT_EQ(EntityCount(), entities - 1) << "its effects are gone too";
+}
+
+TEST_F(ClawTest, AHeldPinataIsLostAtARestart) {
+    StartWith(Profile().TutorialDone().Items({"PINATA_01", "COIN_01"}));
+    GrabNearest("Pinata");
+    Restart();
+    ASSERT_THAT(Machine(), SizeIs(1));
+    EXPECT_EQ(Machine().front().type, "Coin");
+}
+
+TEST_F(ClawTest, AnAimedDropTakesSomethingAtLeastFourTimesInFive) {
+    constexpr int kDrops = 200, kDropsAFilling = 20;
+    StartWith(Profile().TutorialDone());
+    engine::random::Generator aim(7);
+    int taken = 0;
+    for (int drop = 0; drop < kDrops; ++drop) {
+        if (drop % kDropsAFilling == 0 || Machine().empty()) claw_requests::ResetContent();
+        Step(0.2);
+        WaitForItemsToRest();
+        const auto items = Machine();
+        // A player's aim is a little off.
+        SteerTo(items[aim.Range(0, static_cast<int>(items.size()))].at.x + aim.Range(-25.0f, 25.0f));
+        TapAtOnce("GrabButton");
+        WaitForPhase("Returning");
+
+        // Taken away before the reward, so that the pile shrinks and no popup comes.
+        for (const EntityPtr& item : Contexts::sharedInstance().game->GetGroup(GameMatcher::Grabbed)->GetEntities()) {
+            item->IsDestroy(true);
+            ++taken;
+        }
+        WaitForPhase("Moving");
+    }
+    RecordProperty("taken", taken);
+    EXPECT_GE(taken, kDrops * 4 / 5);
+}
+
+}  // namespace
