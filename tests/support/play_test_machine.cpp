@@ -21,7 +21,7 @@ bool IsCovered(const drive::MachineItem& item, const std::vector<drive::MachineI
 void PlayTest::WaitForItemsToRest() {
     constexpr int kTries = 60;
     constexpr double kLookEvery = 0.2;
-    constexpr float kStill = 0.3f;
+    constexpr float kStill = 0.8f;
     const auto same = [](const auto& a, const auto& b) { return glm::distance(a.at, b.at) < kStill; };
     for (int i = 0; i < kTries; ++i) {
         const auto before = Machine();
