@@ -47,7 +47,9 @@ void BuildCabinet(Node& root, const std::string& folder, const std::string& titl
     BuildBulbs(root, folder + "/bulb");
     theme::Picture(root, "Deck", folder + "/deck", At::Bottom(229));
     Node& marquee = theme::Picture(root, "Marquee", folder + "/marquee", At::Top(116)).GetNode();
-    theme::Text(marquee, "Title", titleKey, {{0, 4}, {250, 56}}, theme::Font::Title, 36).color = theme::kLemon;
+    Label& title = theme::Text(marquee, "Title", titleKey, {{0, 4}, {250, 56}}, theme::Font::Title, 36);
+    title.color = theme::kLemon;
+    title.style.wrap = false;
 }
 
 }  // namespace

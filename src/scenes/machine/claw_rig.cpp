@@ -16,6 +16,6 @@ void ClawRig::OnLateFrame() {
     const Vec2 offset = trolley->ToWorld().Inverse().Point(view.WorldPosition());
     constexpr float kUnnoticeable = 0.01f;
     trolley->SetX(trolley->Position().x + offset.x);
-    // The cable's pattern travels with its lower end.
+    // A new size has the whole screen laid out again.
     if (std::abs(cable->Size().y + offset.y) > kUnnoticeable) cable->SetHeight(-offset.y);
 }

@@ -9,8 +9,9 @@ namespace {
 // Beside her hat, on the side on which there is more room.
 constexpr Vec2 kSize{226, 108};
 constexpr Vec2 kRest{-152, 106};
+constexpr float kTailReach = 68;
 
-// Slides the bubble inwards when the claw takes it to the screen's edge.
+// Slides the bubble inwards when the claw takes it to the screen's edge, and keeps its tail towards her.
 class KeepOnScreen : public Component {
 public:
     void OnLateFrame() override {
@@ -18,7 +19,10 @@ public:
         const Node& root = *GetNode().Parent();
         const float rootX = root.Scale().x < 0 ? -root.Position().x : root.Position().x;
         GetNode().SetX(std::clamp(rootX + kRest.x, -kReach, kReach) - rootX);
+        tail->SetX(std::clamp(-GetNode().Position().x, -kTailReach, kTailReach));
     }
+
+    Ref<Node> tail;
 };
 
 void BuildSpeechBubble(Node& root) {
@@ -26,8 +30,7 @@ void BuildSpeechBubble(Node& root) {
     root.Add<CanvasGroup>();
     FloatingMessageBehaviour& message = root.Add<FloatingMessageBehaviour>();
     Node& bubble = theme::Picture(root, "Bubble", "Ui/bubble", {kRest, kSize}).GetNode();
-    bubble.Add<KeepOnScreen>();
-    theme::Picture(bubble, "Tail", "Ui/bubble_tail", theme::At::Bottom(0, {}, 68));
+    bubble.Add<KeepOnScreen>().tail = theme::Picture(bubble, "Tail", "Ui/bubble_tail", theme::At::Bottom(0)).GetNode();
     message._text = theme::Text(bubble, "Text", {}, theme::At::Fill({14, 10, 14, 12}), theme::Font::Body, 19);
 }
 
