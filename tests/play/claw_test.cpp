@@ -35,6 +35,21 @@ TEST_F(ClawTest, TheStickDrivesHerAcrossInAboutTwoSecondsAndSheStopsAtOnce) {
     EXPECT_NEAR(GrabPoint().y, start.y, 0.1);
 }
 
+TEST_F(ClawTest, ANewPlayerCanGrabAsSoonAsTheComicIsClosed) {
+    StartWith(Profile());
+    WaitForPopup("PopupTutorial");
+    Back();
+    EXPECT_TRUE(engine::scenes::Find("Stick/TutorialArrow"));
+    WaitForItemsToRest();
+    EXPECT_TRUE(CanTap("GrabButton"));
+
+    SteerTo(100);
+    EXPECT_FALSE(engine::scenes::Find("Stick/TutorialArrow"));
+    const auto itemsBefore = Machine().size();
+    GrabNearest("Egg");
+    EXPECT_THAT(Machine(), SizeIs(itemsBefore - 1));
+}
+
 TEST_F(ClawTest, OnEveryScreenSheReachesTheFloorInTimeAndComesBackToHerHeight) {
     for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(1080, 2340)}) {
         options.size = size;
@@ -98,7 +113,7 @@ TEST_F(ClawTest, ACoinPaysAShareOfTheHatchingPriceAndAGemItsAmount) {
 }
 
 TEST_F(ClawTest, APinataIsHeldPaysAtEachTapAndBursts) {
-    StartWith(Profile().TutorialDone().Coins(0).Items({"PINATA_01", "COIN_01"}));
+    StartWith(Profile().TutorialDone().Coins(0).Items({"PINATA_01", "COIN_01", "GEM_01"}));
     const int entities = EntityCount();
     game->Tap(Machine().front().at);
     EXPECT_EQ(Player().coins, 0) << "a lying piñata takes no taps";
@@ -114,7 +129,7 @@ TEST_F(ClawTest, APinataIsHeldPaysAtEachTapAndBursts) {
         EXPECT_GT(Player().coins, before);
     }
     EXPECT_EQ(ClawPhase(), "Moving");
-    EXPECT_THAT(Machine(), SizeIs(1));
+    EXPECT_THAT(Machine(), SizeIs(2));
     Step(3);
     EXPECT_THAT(Sounds(), Contains("PinataBurst").Times(1));
     EXPECT_EQ(EntityCount(), entities - 1) << "its effects are gone too";

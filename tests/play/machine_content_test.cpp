@@ -2,6 +2,7 @@
 #include "foundation/data/dao.h"
 #include "gameplay/content/items_helper.h"
 #include "gameplay/content/loose_item_behaviour.h"
+#include "services/transitions/transition_scene_manager.h"
 #include "support/machine_test.h"
 
 namespace {
@@ -43,6 +44,20 @@ TEST_F(MachineContentTest, ItemsLieWhereTheyLayAfterTwoRestartsOnOtherScreens) {
         Restart(10);
         ExpectSamePoses(before);
     }
+}
+
+TEST_F(MachineContentTest, AFreshFillingIsSavedAtOnceAndItsPosesWhenTheSceneIsLeft) {
+    StartWith(Profile().TutorialDone());
+    EXPECT_THAT(PlayerManager::Instance()->GetItemsInTheMachine().value(), SizeIs(Machine().size()));
+    WaitForItemsToRest();
+    Step(5);
+    const std::vector<ItemData> before = ItemsHelper::GetItems();
+
+    TransitionSceneManager::PreExitScene();
+    Step(0.2);
+    engine::scenes::Load("MainScene");
+    Step(0.3);
+    ExpectSamePoses(before);
 }
 
 TEST_F(MachineContentTest, ASaveAfterTheFullResetKeepsTheItems) {

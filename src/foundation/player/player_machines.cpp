@@ -70,8 +70,8 @@ std::optional<std::vector<ItemData>> PlayerManager::GetItemsInTheMachine() {
 }
 
 void PlayerManager::SetItemsInTheMachine() {
-    const auto scene = engine::scenes::Active();
-    if (!scene || scene->Name() != "MainScene") return;
+    // The machine fills, and saves, before its scene has become the active one.
+    if (!engine::scenes::Named("MainScene")) return;
     auto& saved = player.itemsInTheMachineByMachine[player.currentMachine];
     saved.clear();
     for (const ItemData& item : ItemsHelper::GetItems()) saved.push_back(ItemPlayerData::From(item));

@@ -56,7 +56,7 @@ void ClawMovementBehaviour::OnPhysicsStep() {
 }
 
 void ClawMovementBehaviour::OnLateFrame() {
-    if (engine::scenes::Active()->Name() == "WorldSelectorScene") GetNode().SetPosition(kPlaceInWorldSelector);
+    if (engine::scenes::Of(GetNode())->Name() == "WorldSelectorScene") GetNode().SetPosition(kPlaceInWorldSelector);
 }
 
 void ClawMovementBehaviour::OnCollisionBegin(const engine::Collision&) {

@@ -133,7 +133,7 @@ void BuildRefillAndTutorial(const MainScreen& screen) {
     screen.canvas.AddChild("TumblettTalk").Add<TumblettTalkController>();
     auto& tutorial = screen.scene.AddChild("Tutorial").Add<TutorialController>();
     tutorial.rmtc = timer;
-    tutorial.HiddenThings = {timer.contentCanvas};
+    tutorial.HiddenThings = {timer.contentCanvas, screen.canvas.Find("GrabButton")};
 }
 
 void BuildPayPerPlayPopup(const MainScreen& screen) {

@@ -16,7 +16,10 @@ void TransitionSceneManager::DoTransitionToScene(const std::string& sceneToLoad)
 }
 
 void TransitionSceneManager::PreExitScene() {
-    PlayerManager::Instance()->SavePlayer();
+    PlayerManager& player = *PlayerManager::Instance();
+    // The save is made at the end of the frame, when the items are gone.
+    if (player.SaveAllowed) player.SetItemsInTheMachine();
+    player.SavePlayer();
     MachineManager::Instance()->lastQueriedTimeLimitedMachine = 0;
     PopupManager::Instance()->Clear();
     claw_requests::ResetMinigames();
