@@ -16,7 +16,9 @@ void PageButtonController::SetSelected(bool isSelected) {
 
 void PageButtonController::SetChecklistPage(bool isChecklistPage) {
     isChecklistPage_ = isChecklistPage;
-    if (checklistIcon) checklistIcon->SetActive(isChecklistPage);
+    if (!checklistIcon) return;
+    checklistIcon->SetActive(isChecklistPage);
+    if (pageText) pageText->SetEnabled(!isChecklistPage);
 }
 
 void PageButtonController::SetShowChecklistPageNum(bool show) {

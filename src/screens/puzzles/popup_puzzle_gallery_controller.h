@@ -49,7 +49,7 @@ private:
     void SelectPageButton(int page);
     void SettleOnPage(int page);
     void OnSwipe(SwipeDetectorController::Direction direction);
-    Routine PlayCompletionEffect();
+    Routine HideEffectWhenOver();
 
     std::string _currentMachineId;
     std::vector<Ref<PuzzleContainerController>> _puzzleContainersList;

@@ -3,10 +3,11 @@
 #include <functional>
 
 #include "engine/prelude.h"
+#include "screens/progress.h"
 
 class DismissAnimationBehaviour;
 
-// Base of the progress toasts. Fill one in while it is hidden: its bar moves when it is next shown.
+// Base of the progress toasts.
 class FloatingNotifyBehaviour : public Component {
 public:
     void SetOnToastPressed(std::function<void()> action) { onToastPressed = std::move(action); }
@@ -20,11 +21,12 @@ public:
     Ease sliderEase = Ease::OutElastic;
     Ref<DismissAnimationBehaviour> dismissBehaviour;  // The one on this node unless set.
 
-    void OnEnable() override;
+    void OnEnable() override { MoveBar(); }
     void OnStart() override;
 
 private:
+    void MoveBar();
+
     std::function<void()> onToastPressed;
-    float currentProgress = 0;
-    float totalProgress = 0;
+    Progress progress_;
 };

@@ -1,0 +1,75 @@
+#include "progression/machines/popup_world_locked_controller.h"
+
+#include "engine/core/strings.h"
+#include "foundation/player/player_manager.h"
+#include "progression/machines/machine_manager.h"
+#include "progression/machines/world_sale.h"
+#include "screens/worlds/world_select_machine_controller.h"
+#include "services/localization/localization_manager.h"
+#include "ui/util/util.h"
+#include "ui/widgets/not_enough_coins_text_tinting.h"
+
+namespace {
+
+// The world that has to be unlocked first, if there is one.
+const Machine* WorldInTheWayOf(const Machine& machine) {
+    MachineManager& machines = *MachineManager::Instance();
+    const int position = machines.GetMachineListIndex(machine.id, false);
+    if (position <= 0 || machine.toysToUnlockAmount == Machine::kGemsOnly) return nullptr;
+    const Machine* prior = machines.GetMachineByIndex(position - 1, false);
+    return machines.IsMachinePlayable(prior->id) ? nullptr : prior;
+}
+
+bool IsForSale(const Machine& machine) {
+    MachineManager& machines = *MachineManager::Instance();
+    return machines.IsMachineActive(machine.id) && !machines.IsMachinePlayable(machine.id) &&
+           !WorldInTheWayOf(machine) && world_sale::PriceOf(machine) > 0;
+}
+
+// Still with "<world>" in place of the name.
+std::string TermsOf(const Machine& machine) {
+    if (const Machine* prior = WorldInTheWayOf(machine))
+        return engine::Replace(Localize("cannot_unlock_world"), "<prior world>", Localize(prior->machineName));
+    const std::string isLocked = Localize("unlock_with_gems_discount_1");
+    if (!IsForSale(machine)) return isLocked;
+    if (!world_sale::Includes(machine)) return Localize("unlock_with_gems_popup");
+    const std::string offer = isLocked + " " + Localize("unlock_with_gems_discount_2");
+    return engine::Replace(engine::Replace(offer, "<XX>", std::to_string(world_sale::kGems)), "<YY>",
+                           std::to_string(machine.gemsUnlockAmount));
+}
+
+}  // namespace
+
+void PopupWorldLockedController::Init(const std::string& selectedMachineId) {
+    machine = MachineManager::Instance()->GetMachine(selectedMachineId);
+    if (!machine) return;
+    description->SetText(engine::Replace(TermsOf(*machine), "<world>", Localize(machine->machineName)));
+    island->sprite = machine->id + "/island";
+
+    const bool forSale = IsForSale(*machine);
+    buyWithGemsButton->SetActive(forSale);
+    gotchaButton->SetActive(!forSale);
+    const int price = world_sale::PriceOf(*machine);
+    buyButtonText->SetText(Localize("popup_world_locked_button_buy_gem_cost", price));
+    if (notEnoughGemsController) {
+        notEnoughGemsController->currencyToCheck = Currencies::GEM;
+        notEnoughGemsController->SetRequiredCoins(price);
+    }
+    ShowPopup();
+}
+
+void PopupWorldLockedController::UnlockWorld() {
+    if (!IsVisible()) return;
+    // Its time may have run out while the popup was open.
+    if (!IsForSale(*machine)) return Init(machine->id);
+
+    PlayerManager& player = *PlayerManager::Instance();
+    const int price = world_sale::PriceOf(*machine);
+    if (!player.HasEnoughCurrency("GEM", price)) return Util::OpenStoreIfNotVisible();
+    if (!player.SpendGems(price)) return;
+
+    player.MarkUnlockedMachine(machine->id);
+    if (const Ref<Node> screen = engine::scenes::Find(WorldSelectMachineController::kScenePath))
+        screen->Get<WorldSelectMachineController>()->OnUnlockButtonPressed(true);
+    HidePopup();
+}
