@@ -1,18 +1,8 @@
 #include "screens/collection/collection_button_controller.h"
 
-#include "foundation/boot/initialization_manager.h"
 #include "foundation/player/player_manager.h"
 #include "screens/collection/popup_collection_content_controller.h"
 #include "ui/popups/popup_manager.h"
-
-void CollectionButtonController::OnStart() {
-    InitializationManager::WhenReady(*this, [this] {
-        PlayerManager& player = *PlayerManager::Instance();
-        if (player.IsTutorialDone()) return;
-        collectionButton->SetActive(false);
-        player.OnTutorialDone.Subscribe(*this, &CollectionButtonController::ShowCollectionButtonAfterTutorialDone);
-    });
-}
 
 void CollectionButtonController::ToggleContent() {
     const auto popup = PopupManager::Find<PopupCollectionContentController>("PopupCollectionContent");

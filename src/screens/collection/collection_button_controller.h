@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/prelude.h"
+#include "progression/tutorial/hide_until_tutorial_done.h"
 
-// Opens the toy collection. It keeps its button hidden until the tutorial is done, so it sits on another node.
-class CollectionButtonController : public Component {
+// Opens the toy collection. Its button is what it keeps hidden during the tutorial.
+class CollectionButtonController : public HideUntilTutorialDone {
 public:
     // Opens the collection of the world on display, or closes it.
     void ToggleContent();
-    void ShowCollectionButtonAfterTutorialDone() { collectionButton->SetActive(true); }
-
-    Ref<Node> collectionButton;
-
-    void OnStart() override;
+    void ShowCollectionButtonAfterTutorialDone() { Reveal(); }
 };

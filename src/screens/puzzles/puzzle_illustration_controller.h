@@ -14,7 +14,5 @@ public:
     Ref<Node> confetti;
 
     // The confetti is for the moment of completion, not for every later look.
-    void OnDisable() override {
-        if (confetti) confetti->SetActive(false);
-    }
+    void OnEnable() override { confetti->SetActive(false); }
 };

@@ -24,6 +24,9 @@ public:
     Ref<Node> confetti;
     Ref<Node> padlock;  // Optional.
 
+    // The confetti is not thrown again when the island comes round again.
+    void OnEnable() override { confetti->SetActive(false); }
+
 private:
     void Reveal();
 

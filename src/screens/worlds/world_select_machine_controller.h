@@ -42,7 +42,8 @@ public:
     Ref<Button> puzzlesButton;
 
     Ref<Node> toysRequiredGO;
-    Ref<Label> cantBuyWithToys;
+    Ref<Node> gemsOnlyGO;
+    Ref<Label> cantBuyWithToys;  // On gemsOnlyGO.
     Ref<Slider> toysRequiredSlider;
     Ref<Label> toysRequiredAmountText;
 

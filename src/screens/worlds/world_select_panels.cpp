@@ -85,7 +85,7 @@ void WorldSelectMachineController::SetMachineToyProgress() {
     puzzlesCollectedGO->SetActive(playable && hasPuzzles);
     puzzlesCollectedDisabledGO->SetActive(playable && !hasPuzzles);
     toysRequiredGO->SetActive(!playable && !gemsOnly);
-    cantBuyWithToys->GetNode().SetActive(!playable && gemsOnly);
+    gemsOnlyGO->SetActive(!playable && gemsOnly);
     saleButton->SetActive(false);
     playable ? ShowCollectedProgress() : ShowUnlockProgress();
 }

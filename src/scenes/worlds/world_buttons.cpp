@@ -1,0 +1,145 @@
+#include "scenes/worlds/world_buttons.h"
+
+#include "progression/machines/machine_manager.h"
+#include "progression/machines/world_sale.h"
+#include "progression/tutorial/hide_until_tutorial_done.h"
+#include "scenes/collection/collection_popups.h"
+#include "scenes/puzzles/puzzle_gallery.h"
+#include "scenes/shell/badge.h"
+#include "scenes/shell/menu.h"
+#include "scenes/worlds/islands.h"
+#include "screens/collection/collection_button_controller.h"
+#include "screens/puzzles/puzzle_buttons.h"
+#include "screens/special_worlds/special_world_notification.h"
+#include "screens/special_worlds/time_limited_world_listener.h"
+#include "screens/special_worlds/time_limited_world_selector_button_controller.h"
+#include "screens/worlds/world_completed_controller.h"
+#include "screens/worlds/world_selector_button_controller.h"
+#include "ui/widgets/timer_behaviour.h"
+
+namespace {
+
+using theme::At;
+using theme::Hue;
+
+constexpr Vec2 kRailButton{56, 56};
+constexpr const char* kGemsWorld = "MACHINE_0004";
+
+// So that the tutorial cannot be left halfway.
+void AfterTutorial(const MainScreen& screen, Node& node) {
+    screen.canvas.Add<HideUntilTutorialDone>().hidden = node;
+}
+
+void WireWorldsButton(const theme::ButtonParts& button, void (WorldSelectorButtonController::*tap)()) {
+    auto& worlds = button.node.Add<WorldSelectorButtonController>();
+    worlds.nc = BadgeFor(button.node, NotifyButtons::WORLD);
+    button.OnClick(worlds, tap);
+}
+
+void WirePuzzleButton(const theme::ButtonParts& button) {
+    auto& puzzles = button.node.Add<PuzzleButtonController>();
+    puzzles.button = button.button;
+    puzzles.disabled =
+        theme::Picture(button.node, "Lock", "Icons/lock", {{-12, -14}, {28, 28}, anchor::kTopRight}).GetNode();
+    puzzles.notifyController = BadgeFor(button.node, NotifyButtons::NEW_PUZZLE_PIECE);
+    puzzles.enabled = puzzles.notifyController->GetNode();
+    button.OnClick(puzzles, &PuzzleButtonController::OpenPopup);
+}
+
+void BuildCollectionButtons(const MainScreen& screen) {
+    auto& collection = screen.rightCorner.Add<CollectionButtonController>();
+    collection.hidden =
+        theme::IconButton(screen.rightCorner, "CollectionButton", "Icons/toy", At::Sized(58, 58), Hue::Green)
+            .OnClick(collection, &CollectionButtonController::ToggleContent)
+            .node;
+    AfterTutorial(screen, MenuTile(screen.popups, "MenuCollection", "main_menu_machine_ui_collection_button",
+                                   "Icons/toy", Hue::Green)
+                              .OnClick(collection, &CollectionButtonController::ToggleContent)
+                              .node);
+
+    auto& completed = screen.canvas.Add<WorldCompletedController>();
+    Node& trophy =
+        theme::Picture(screen.canvas, "WorldCompleted", "Icons/trophy", At::Top(100, {48, 48}, 144)).GetNode();
+    theme::Sparkles(trophy.SetRotation(-12), At::Sized(56, 56));
+    completed.onCompletedContainer = trophy.SetActive(false);
+}
+
+Node& BuildTimeLimitedSticker(Node& rail) {
+    const auto button = theme::BareButton(rail, "TimeLimitedWorld", At::Sized(kRailButton.x, 72));
+    auto& sticker = button.node.Add<TimeLimitedWorldSelectorButtonController>();
+    sticker.stickerContainer = theme::Group(button.face, "Sticker", At::Top(28)).SetScale(0.86f);
+    Label& time = theme::Pill(button.face, "Time", {}, At::Bottom(10, {84, 26}, -6));
+    time.style.size = 14;
+    time.style.wrap = false;
+    sticker.timer = button.node.Add<TimerBehaviour>();
+    sticker.timer->countdownText = time;
+    return button.OnClick(sticker, &TimeLimitedWorldSelectorButtonController::OnTimeLimitedWorldButtonTap).node;
+}
+
+void BuildSaleButton(const MainScreen& screen) {
+    const auto button =
+        theme::BareButton(screen.rightRail, "WorldSale", {.size = kRailButton}, std::string(kGemsWorld) + "/sticker");
+    theme::Text(button.face, "Label", "sale_general", At::Bottom(6, {68, 24}), theme::Font::Outlined, 17).color =
+        theme::kLemon;
+    theme::Pulse(button.node.SetActive(false));
+
+    auto& sale = screen.scene.AddChild("WorldSaleNotification").Add<SpecialWorldNotification>();
+    sale.startTime = {.month = world_sale::kMonth, .isEveryYear = true};
+    sale.endTime = {.month = world_sale::kMonth + 1, .isEveryYear = true};
+    sale.notificationClicked = "WorldSaleClickedDay";
+    sale.machineID = kGemsWorld;
+    sale.notificationBTN = button.OnClick(sale, &SpecialWorldNotification::OnNotificationTap).node;
+    AfterTutorial(screen, sale.GetNode());
+}
+
+// Its node is the icon's place in the grid.
+theme::ButtonParts Indicator(Node& root, std::string name, Sprite icon) {
+    const auto button = theme::RoundButton(root.SetSize(kRailButton), std::move(name), std::move(icon), {}, Hue::Gold);
+    theme::Pulse(button.node);
+    return button;
+}
+
+void BuildPuzzleIndicator(Node& root) {
+    const auto button = Indicator(root, "NewPuzzlePiece", "Icons/puzzle");
+    auto& indicator = root.Add<PuzzleIndicatorButtonController>();
+    indicator.nc = BadgeFor(button.node, NotifyButtons::NEW_PUZZLE_PIECE);
+    button.OnClick(indicator, &PuzzleIndicatorButtonController::OnButtonTap);
+}
+
+void BuildTimeLimitedIndicator(Node& root) {
+    const auto button = Indicator(root, "NewTimeLimitedWorld", "Icons/clock");
+    auto& worlds = root.Add<WorldSelectorButtonController>();
+    worlds.nc = BadgeFor(button.node, NotifyButtons::TIME_LIMITED_WORLD);
+    button.OnClick(worlds, [&worlds] {
+        const Rows<Machine> open = MachineManager::Instance()->GetTimeLimitedMachines(true);
+        open.empty() ? worlds.OnButtonTap() : worlds.GoToSpecificWorld(open.front()->id);
+    });
+}
+
+}  // namespace
+
+void BuildWorldButtons(const MainScreen& screen) {
+    BuildCollectionButtons(screen);
+
+    const auto worlds = theme::IconButton(screen.rightRail, "WorldsButton", "Icons/world", {}, Hue::Mint);
+    const auto worldsTile = MenuTile(screen.popups, "MenuWorlds", "worlds_button_title", "Icons/world", Hue::Mint);
+    WireWorldsButton(worlds, &WorldSelectorButtonController::OnButtonTap);
+    WireWorldsButton(worldsTile, &WorldSelectorButtonController::OnGoToWorldDirectlyTap);
+
+    const auto puzzles = theme::IconButton(screen.rightRail, "PuzzlesButton", "Icons/puzzle", {}, Hue::Violet);
+    WirePuzzleButton(puzzles);
+    WirePuzzleButton(MenuTile(screen.popups, "MenuPuzzles", "popup_puzzle_gallery_title", "Icons/puzzle", Hue::Violet));
+    for (Node* node : {&worlds.node, &worldsTile.node, &puzzles.node}) AfterTutorial(screen, *node);
+
+    screen.scene.AddChild("TimeLimitedWorlds").Add<TimeLimitedWorldListener>();
+    AfterTutorial(screen, BuildTimeLimitedSticker(screen.rightRail));
+    BuildSaleButton(screen);
+}
+
+void RegisterWorldTemplates() {
+    RegisterIslandTemplates();
+    RegisterCollectionTemplates();
+    RegisterPuzzleTemplates();
+    engine::RegisterTemplate("UI/Indicators/NEW_PUZZLE_PIECE", BuildPuzzleIndicator);
+    engine::RegisterTemplate("UI/Indicators/TIME_LIMITED_WORLD", BuildTimeLimitedIndicator);
+}

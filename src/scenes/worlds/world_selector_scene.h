@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// The wheel of worlds.
+void BuildWorldSelectorScene(Node& scene);
