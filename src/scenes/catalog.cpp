@@ -8,6 +8,8 @@
 #include "scenes/main/main_scene.h"
 #include "scenes/startup/startup_scenes.h"
 #include "scenes/transitions/curtain_scenes.h"
+#include "scenes/worlds/world_buttons.h"
+#include "scenes/worlds/world_selector_scene.h"
 #include "services/transitions/scene_names.h"
 
 void RegisterCatalog() {
@@ -19,6 +21,7 @@ void RegisterCatalog() {
     engine::scenes::Register(scene_names::kSplash, BuildOlderSplashScene);
     engine::scenes::Register(scene_names::kLoading, BuildLoadingScene);
     engine::scenes::Register(scene_names::kMain, BuildMainScene);
+    engine::scenes::Register(scene_names::kWorldSelector, BuildWorldSelectorScene);
 
     // Templates and configuration records, feature by feature.
     RegisterMachineTemplates();
@@ -26,5 +29,6 @@ void RegisterCatalog() {
     RegisterCrossPromoResources();
     engine::RegisterTemplate("Loader", BuildLoader);
     RegisterEggTemplates();
+    RegisterWorldTemplates();
     RegisterFrameworkResources();
 }

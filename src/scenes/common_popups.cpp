@@ -1,5 +1,7 @@
 #include "scenes/common_popups.h"
 
+#include "scenes/collection/collection_popups.h"
+#include "scenes/puzzles/puzzle_gallery.h"
 #include "scenes/rewards/reward_popups.h"
 #include "scenes/shell/small_popups.h"
 #include "scenes/theme/theme.h"
@@ -17,6 +19,8 @@ void BuildBlockingOverlay(Node& popups) {
 
 void BuildCommonPopups(Node& popups) {
     BuildBlockingOverlay(popups);
+    BuildCollectionPopups(popups);
+    BuildPuzzleGallery(popups);
     BuildRewardPopups(popups);
     BuildQuitAndOfferWallPopups(popups);
 }

@@ -9,6 +9,7 @@
 #include "scenes/refill/refill.h"
 #include "scenes/shell/shell.h"
 #include "scenes/theme/theme.h"
+#include "scenes/worlds/world_buttons.h"
 
 namespace {
 
@@ -48,4 +49,5 @@ void BuildMainScene(Node& scene) {
     BuildAudioChannels(scene);
     BuildCommonPopups(screen.popups);
     BuildShell(screen);
+    BuildWorldButtons(screen);
 }

@@ -136,7 +136,8 @@ void RegisterPuzzleTemplates() {
     engine::RegisterTemplate(PuzzlePieceController::kFingerPrefab, BuildFinger);
     engine::RegisterTemplate(PuzzlePageButtonController::kPrefab,
                              [](Node& root) { DressPageButton(root.Add<PuzzlePageButtonController>()); });
-    for (const std::string& path : engine::resources::List("Puzzles")) {
+    for (const std::string& file : engine::resources::List("art/Puzzles")) {
+        const std::string path = file.substr(file.find('/') + 1);
         if (path.starts_with("puzzles/world_"))
             engine::RegisterTemplate(path, [path](Node& root) { BuildIllustration(root, path); });
     }

@@ -1,5 +1,6 @@
 #include "scenes/worlds/world_selector_scene.h"
 
+#include "engine/render/screen.h"
 #include "gameplay/controllers/game_mimic_controller.h"
 #include "progression/machines/popup_world_locked_controller.h"
 #include "scenes/audio/audio_channels.h"
@@ -25,6 +26,7 @@ constexpr int kIslandsOrder = theme::order::kWorld - 50;
 WorldTumblettController& BuildHeroine(Node& scene) {
     constexpr Vec2 kStance{206, kIslandsY + 190};
     constexpr Vec2 kMachineGlass{0, kIslandsY + 60};
+    constexpr Vec2 kPinnedAboveSpawnPoint{0, 1.5f};  // Where the claw holds herself in this scene.
     constexpr float kScale = 0.78f;
     Node& canvas = theme::Screen(scene, "Heroine", theme::order::kWorld);
     auto& heroine = canvas.Add<WorldTumblettController>();
@@ -54,7 +56,8 @@ WorldTumblettController& BuildHeroine(Node& scene) {
 
     auto& mimic = scene.AddChild("GameMimicController").Add<GameMimicController>();
     mimic._canvas = canvas.Get<Canvas>();
-    mimic._clawSpawnPoint = figure.AddChild("ClawSpawnPoint").SetScale(kScale * engine::kUnitsPerWorldUnit);
+    Node& inWorldUnits = figure.AddChild("WorldUnits").SetScale(kScale * engine::kUnitsPerWorldUnit);
+    mimic._clawSpawnPoint = inWorldUnits.AddChild("ClawSpawnPoint").SetPosition(-kPinnedAboveSpawnPoint);
     return heroine;
 }
 

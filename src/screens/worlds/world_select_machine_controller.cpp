@@ -11,6 +11,7 @@
 #include "screens/worlds/dot_pages_controller.h"
 #include "screens/worlds/world_tumblett_controller.h"
 #include "services/audio/audio_manager.h"
+#include "services/transitions/scene_names.h"
 #include "services/transitions/transition_scene_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -83,7 +84,7 @@ void WorldSelectMachineController::_GoToSelectedWorld() {
         return ShowWhyLocked();
     }
     PlayerManager::Instance()->SetCurrentMachine(currentSelectedMachineId);
-    TransitionSceneManager::Instance()->DoTransitionToScene("MainScene");
+    TransitionSceneManager::Instance()->DoTransitionToScene(scene_names::kMain);
 }
 
 void WorldSelectMachineController::ShowWhyLocked() {

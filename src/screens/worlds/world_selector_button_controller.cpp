@@ -2,6 +2,7 @@
 
 #include "foundation/data/rows/machines.h"
 #include "foundation/player/player_manager.h"
+#include "services/transitions/scene_names.h"
 #include "services/transitions/transition_scene_manager.h"
 #include "ui/badges/notify_controller.h"
 
@@ -17,6 +18,6 @@ void WorldSelectorButtonController::GoToSpecificWorld(const std::string& machine
 
 void WorldSelectorButtonController::GoToWorldSelectorScene() {
     if (nc) nc->OnClick();
-    TransitionSceneManager::Instance()->DoTransitionToScene("WorldSelectorScene");
+    TransitionSceneManager::Instance()->DoTransitionToScene(scene_names::kWorldSelector);
     PlayerManager::Instance()->SavePlayer();
 }
