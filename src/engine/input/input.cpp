@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 
+#include "engine/core/lists.h"
 #include "engine/core/run_local.h"
 #include "engine/input/pointers.h"
 
@@ -13,6 +15,7 @@ struct State {
     // Each answers false when it has to wait for the next frame.
     std::deque<std::function<bool()>> queue;
     std::vector<Touch> touches;
+    std::map<int, Vec2> injectedPresses;  // Not among the touches yet.
     Vec3 acceleration{};
     bool backPressed = false;
     bool backTaken = false;
@@ -37,6 +40,23 @@ bool Apply(int finger, TouchPhase phase, Vec2 position) {
     return true;
 }
 
+void FollowInjectedPointers(State& state) {
+    for (Touch& touch : state.touches) {
+        if (!touch.injected) continue;
+        const Pointer* pointer = pointers::Find(touch.finger);
+        if (!pointer || state.injectedPresses.contains(touch.finger)) {
+            touch.phase = TouchPhase::Ended;
+        } else if (pointer->position != touch.position) {
+            touch = {touch.finger, TouchPhase::Moved, pointer->position, pointer->position - touch.position, true};
+        }
+    }
+    std::erase_if(state.injectedPresses, [&](const auto& press) {
+        if (std::ranges::count(state.touches, press.first, &Touch::finger) > 0) return false;
+        state.touches.push_back({.finger = press.first, .position = press.second, .injected = true});
+        return true;
+    });
+}
+
 void Queue(std::function<void()> action) {
     RunLocal<State>().queue.push_back([action = std::move(action)] {
         action();
@@ -48,6 +68,15 @@ void Queue(std::function<void()> action) {
 
 const std::vector<Touch>& Touches() {
     return RunLocal<State>().touches;
+}
+
+std::vector<Touch> RealTouches() {
+    return Filter(Touches(), [](const Touch& touch) { return !touch.injected; });
+}
+
+void InjectPress(int finger, Vec2 position) {
+    RunLocal<State>().injectedPresses[finger] = position;
+    pointers::Press(finger, position);
 }
 
 Vec2 LastTouchPosition() {
@@ -90,7 +119,9 @@ void BeginFrame() {
     State& state = RunLocal<State>();
     state.backPressed = state.backTaken = false;
     std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
-    for (Touch& touch : state.touches) touch = {touch.finger, TouchPhase::Stationary, touch.position};
+    for (Touch& touch : state.touches)
+        touch = {touch.finger, TouchPhase::Stationary, touch.position, {}, touch.injected};
+    FollowInjectedPointers(state);
     while (!state.queue.empty() && state.queue.front()()) state.queue.pop_front();
 }
 

@@ -9,12 +9,13 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
-// A real finger in this frame. Positions are screen points.
+// A finger in this frame. Positions are screen points.
 struct Touch {
     int finger = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{};
     Vec2 delta{};
+    bool injected = false;
 };
 
 // What the player did since the last frame, for code that polls. Widgets get the same through the pointers.
@@ -22,7 +23,10 @@ namespace input {
 
 // A finger begins and ends in different frames, however quick the tap.
 const std::vector<Touch>& Touches();
+std::vector<Touch> RealTouches();
 Vec2 LastTouchPosition();
+// Presses an injected pointer, which also counts as a touch from the next frame until it has been released.
+void InjectPress(int finger, Vec2 position);
 
 bool BackPressed();
 // True for the first caller in a frame in which back was pressed, so that one press does one thing.

@@ -1,7 +1,5 @@
 #include "framework/replay/input/pan_zoom.h"
 
-#include <span>
-
 #include "engine/render/screen.h"
 #include "framework/replay/script/read_replay_inputs.h"
 
@@ -10,10 +8,10 @@ namespace {
 
 constexpr float kWorldUnitsPerPixel = 0.01f;
 
-std::span<const engine::Touch> FingersDown() {
+std::vector<engine::Touch> FingersDown() {
     const Ref<ReadReplayInputs> reader = ReadReplayInputs::Instance();
-    if (!reader || !reader->IsReading()) return engine::input::Touches();
-    return std::span(VirtualTouch::Touches()).first(VirtualTouch::TouchCount());
+    if (!reader || !reader->IsReading()) return engine::input::RealTouches();
+    return {VirtualTouch::Touches().begin(), VirtualTouch::Touches().begin() + VirtualTouch::TouchCount()};
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ int VirtualTouch::TouchCount() {
 
 void VirtualTouch::TapAt(int index, Vec2 position, bool isPressed) {
     Record(index, isPressed ? engine::TouchPhase::Began : engine::TouchPhase::Ended, position);
-    (isPressed ? engine::pointers::Press : engine::pointers::Release)(PointerId(index), position);
+    (isPressed ? engine::input::InjectPress : engine::pointers::Release)(PointerId(index), position);
     TargetSelectedField();
 }
 

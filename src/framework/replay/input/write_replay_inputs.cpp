@@ -60,14 +60,14 @@ std::string WriteReplayInputs::GetActualTimer() const {
 void WriteReplayInputs::OnFrame() {
     // Touches on the tool's own keyboard are no gestures: what they type becomes a Field line.
     const bool watching = isWriting_ && IsWriteAllowed && !virtualKeyboard->IsOpen();
-    const std::vector<Touch>& touches = engine::input::Touches();
-    if (!watching || touches.size() != 1) startTouchPosition_.reset();
-    if (!watching || touches.size() != 2) pinchStart_.reset();
+    const std::vector<Touch> touches = watching ? engine::input::RealTouches() : std::vector<Touch>();
+    if (touches.size() != 1) startTouchPosition_.reset();
+    if (touches.size() != 2) pinchStart_.reset();
     if (!isWriting_ || !IsWriteAllowed) return;
 
     timer_ += Time().delta;
     actualTime_ += Time().delta;
-    if (!watching || touches.empty()) return;
+    if (touches.empty()) return;
 
     if (SaveReplayInputs::Instance()->IsReplayMacroEmpty()) {
         const Vec2 size = engine::screen::Pixels();

@@ -79,7 +79,7 @@ void VirtualKeyBoard::ShowPage(const std::vector<Ref<Node>>& shown) {
 }
 
 void KeyboardOpener::OnLateFrame() {
-    for (const engine::Touch& touch : engine::input::Touches()) {
+    for (const engine::Touch& touch : engine::input::RealTouches()) {
         if (touch.phase == engine::TouchPhase::Ended) VirtualKeyBoard::Instance()->ShowKeyBoard();
     }
 }
