@@ -129,8 +129,6 @@ TEST_F(MachineContentTest, AnInterruptedTurnReleasesTheItemAndPaysNothing) {
             TapAtOnce("GrabButton");
             WaitForPhase(phase);
             Step(phase == "Returning" ? 1.7 : 0.1);
-            // What she meets in a refilled machine is another matter.
-            if (name == "reset" && phase == "Falling") Step(0.5);
             interrupt();
             Step(5);
 

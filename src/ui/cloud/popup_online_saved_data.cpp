@@ -2,7 +2,7 @@
 
 #include "engine/runtime.h"
 #include "foundation/player/player_manager.h"
-#include "foundation/utils/utils.h"
+#include "gameplay/claw_requests.h"
 #include "services/localization/localization_manager.h"
 #include "ui/cloud/google_play_controller.h"
 #include "ui/popups/popup_manager.h"
@@ -28,7 +28,7 @@ void PopupOnlineSavedData::OnlineButton() {
 }
 
 void PopupOnlineSavedData::ResetMiniGame() {
-    Utils::ResetMiniGame();
+    claw_requests::ResetMinigames();
 }
 
 void PopupConflictingDataOnSaveConfirmController::Quit() {
