@@ -6,12 +6,32 @@
 #include "scenes/shell/settings_popups.h"
 #include "scenes/shell/small_popups.h"
 #include "scenes/shell/tutorial_popup.h"
+#include "scenes/worlds/progress_toasts.h"
+#include "ui/badges/notify_controller.h"
 #include "ui/badges/notify_indicator_manager.h"
+#include "ui/badges/toast_task_progress_controller.h"
+
+namespace {
+
+void BuildToasts(Node& overPopups) {
+    Node& toasts = theme::Group(overPopups, "Toasts");
+    auto& queue = toasts.Add<ToastTaskProgressController>();
+    queue.floatingNotifyWorldsBehaviour = BuildWorldToast(toasts);
+    auto& taskToast = BuildTaskToast(toasts);
+    queue.floatingNotifyTasksBehaviour = taskToast;
+
+    // A view with nothing to show: opening the tasks from their toast clears their badge too.
+    taskToast.notifyController = toasts.AddChild("TasksBadge").Add<NotifyController>();
+    taskToast.notifyController->button = NotifyButtons::CHECKLIST;
+}
+
+}  // namespace
 
 void BuildShell(const MainScreen& screen) {
     BuildCurrencyHud(screen.hud, screen.overPopups);
     BuildMenu(screen.leftCorner, screen.popups);
     screen.leftRail.Add<NotifyIndicatorController>().Grid = screen.leftRail;
+    BuildToasts(screen.overPopups);
     BuildSettingsPopups(screen.popups);
     BuildTutorialPopup(screen.popups);
     BuildRatingPopups(screen.popups);

@@ -1,6 +1,5 @@
 #include "ui/settings/popup_settings.h"
 
-#include "engine/scene/resources.h"
 #include "foundation/boot/initialization_manager.h"
 #include "foundation/data/dao.h"
 #include "foundation/utils/utils.h"
@@ -10,6 +9,7 @@
 #include "services/localization/localization_manager.h"
 #include "services/localization/localize_me.h"
 #include "services/notifications/notification_manager.h"
+#include "services/startup/version_to_text.h"
 #include "ui/helpers/asset_helper.h"
 #include "ui/links/minor_gate.h"
 #include "ui/popups/toggle_popup.h"
@@ -43,7 +43,7 @@ void PopupSettings::ShowStoredSettings() {
     BindSwitch(*sfxToggle, kSfxKey, &PopupSettings::ChangeSfx);
     BindSwitch(*localNotificationToggle, kNotificationsKey, &PopupSettings::ChangeLocalNotification);
     LocalizeMe::Bind(gameVersion->GetNode(), "popup_settings_game_version",
-                     {engine::resources::Text("GameVersion").value_or("") + " - " + Utils::GetPlatformName()});
+                     {Fen7Version::version() + " - " + Utils::GetPlatformName()});
     OnLanguageSelected(LocalizationManager::Instance()->GetCurrentLanguage(), true);
     SetFilterImg(platform::Prefs().GetInt(CustomImageEffect::kFilterKey));
 }

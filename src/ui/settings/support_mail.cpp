@@ -1,13 +1,13 @@
 #include "ui/settings/support_mail.h"
 
 #include "engine/core/format.h"
-#include "engine/scene/resources.h"
 #include "platform/device_facts.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/localization/localization_manager.h"
 #include "services/privacy/ccpa.h"
+#include "services/startup/version_to_text.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ std::string SupportAddress() {
 }
 
 std::string SupportMailLink() {
-    const std::string subject = "Support Request for " + platform::Facts().productName +
-                                " - :" + engine::resources::Text("GameVersion").value_or("");
+    const std::string subject =
+        "Support Request for " + platform::Facts().productName + " - :" + Fen7Version::version();
     return "mailto:" + platform::EscapeUrl(SupportAddress()) + "?subject=" + platform::EscapeUrl(subject) +
            "&body=" + platform::EscapeUrl(Body());
 }

@@ -1,0 +1,78 @@
+#include "engine/scene/scenes.h"
+#include "progression/machines/machine_manager.h"
+#include "support/play_test.h"
+#include "ui/badges/notification_button_manager.h"
+#include "ui/popups/toggle_popup.h"
+#include "ui/util/util.h"
+
+namespace {
+
+using testing::Contains;
+
+class ToastsTest : public PlayTest {
+protected:
+    void SetUp() override { StartWith(Profile().TutorialDone()); }
+
+    static bool Shows(const char* toast) { return static_cast<bool>(engine::scenes::Find(toast)); }
+    static void AnnounceProgress(const char* world, int toys, int needed) {
+        MachineManager::Instance()->OnMachineUnlockProgress.Raise(world, toys, needed);
+    }
+    static const Task& TaskOfSeveralSteps() {
+        for (const auto& [id, task] : PlayerManager::Instance()->GetDailyTasksAssigned()) {
+            if (task.taskAmount > 1 && task.taskType != "COMPLETED_TASK") return task;
+        }
+        throw std::runtime_error("Every task of today takes one step");
+    }
+};
+
+TEST_F(ToastsTest, WorldToastsWaitForPopupsAndThenShowOneAfterAnother) {
+    TogglePopup("PopupMenu");
+    AnnounceProgress("MACHINE_0002", 20, 40);
+    AnnounceProgress("MACHINE_0003", 20, 90);
+    Step(1);
+    EXPECT_FALSE(Shows("WorldToast"));
+
+    Back();
+    EXPECT_THAT(VisibleTexts(), Contains("20 / 40"));
+    Step(3);
+    EXPECT_THAT(VisibleTexts(), Contains("20 / 90"));
+    Step(3);
+    EXPECT_FALSE(Shows("WorldToast"));
+
+    AnnounceProgress("MACHINE_0002", 30, 40);
+    Step(0.5);
+    EXPECT_THAT(VisibleTexts(), Contains("30 / 40"));
+}
+
+TEST_F(ToastsTest, AWorldThatWasBoughtGetsNoToast) {
+    PlayerManager::Instance()->MarkUnlockedMachine("MACHINE_0002");
+    AnnounceProgress("MACHINE_0002", 20, 40);
+    Step(0.5);
+    EXPECT_FALSE(Shows("WorldToast"));
+}
+
+TEST_F(ToastsTest, ATaskToastLetsTheHeroineFinishAndASwipeSendsItAway) {
+    Util::TumblettSpeak("One moment!", 2);
+    PlayerManager::Instance()->IncreaseDailyTaskWithType(TaskOfSeveralSteps().taskType);
+    Step(1.5);
+    EXPECT_FALSE(Shows("TaskToast"));
+    Step(1);
+    EXPECT_THAT(VisibleTexts(), Contains(fmt::format("1 / {}", TaskOfSeveralSteps().taskAmount)));
+
+    const Vec2 toast = drive::Harness::FindControl("TaskToast").value().rect.Centre();
+    game->Drag(toast, toast + Vec2(100, 0), 0.15);
+    Step(0.1);
+    EXPECT_FALSE(Shows("TaskToast"));
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+}
+
+TEST_F(ToastsTest, ACompletedTaskRaisesItsBadgeAndATapOnItsToastClearsIt) {
+    const Task task = TaskOfSeveralSteps();
+    PlayerManager::Instance()->IncreaseDailyTaskWithType(task.taskType, task.taskAmount);
+    EXPECT_TRUE(NotificationButtonManager::Instance()->HasBeenNotified(NotifyButtons::CHECKLIST));
+
+    Tap("TaskToast");
+    EXPECT_FALSE(NotificationButtonManager::Instance()->HasBeenNotified(NotifyButtons::CHECKLIST));
+}
+
+}  // namespace
