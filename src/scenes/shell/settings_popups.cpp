@@ -2,6 +2,7 @@
 
 #include "scenes/theme/theme.h"
 #include "services/privacy/privacy_settings.h"
+#include "ui/adaptation/store_adapters.h"
 #include "ui/cloud/google_play_controller.h"
 #include "ui/hud/popup_buttons.h"
 #include "ui/links/open_url_behaviour.h"
@@ -121,8 +122,12 @@ void BuildButtons(Node& list, PopupSettings& settings) {
     Node& extras = BuildButtonPair(list, "Extras");
     theme::PillButton(extras, "Codes", "popup_passcode_title", half, Hue::Violet, "Icons/key")
         .OnClick(extras.Add<CodesButtonController>(), &CodesButtonController::PressButton);
-    theme::PillButton(extras, "RateUs", "popup_settings_rate_us_android_button_uptext", half, Hue::Pink, "Icons/star")
-        .OnClick(links, &OpenUrlBehaviour::RateUs);
+    auto& stores = extras.Add<ChooseButtonByPlatformBehaviour>();
+    stores.buttonAndroid = theme::PillButton(extras, "RateUs", "popup_settings_rate_us_android_button_uptext", half,
+                                             Hue::Pink, "Icons/star")
+                               .OnClick(links, &OpenUrlBehaviour::RateUs)
+                               .node;
+    stores.buttonAmazon = stores.buttonAndroid;
 
     BuildPrivacyRow(list, links);
 

@@ -14,7 +14,8 @@
 namespace {
 
 void BuildToasts(Node& overPopups) {
-    Node& toasts = theme::Group(overPopups, "Toasts");
+    // Over the marquee, where they hide neither the counters nor a button.
+    Node& toasts = theme::Group(overPopups, "Toasts", theme::At::Top(120, {400, 100})).SetScale(0.86f);
     auto& queue = toasts.Add<ToastTaskProgressController>();
     queue.floatingNotifyWorldsBehaviour = BuildWorldToast(toasts);
     auto& taskToast = BuildTaskToast(toasts);

@@ -17,7 +17,7 @@ Toast& BuildToast(Node& parent, std::string name) {
     Node& card = theme::Card(parent, std::move(name), At::Top(50, {400, 88})).SetActive(false);
     Toast& toast = card.Add<Toast>();
     auto& dismiss = card.Add<DismissAnimationBehaviour>();
-    dismiss.goOutOffset = 100;
+    dismiss.goOutOffset = 190;
     dismiss.animationEase = Ease::InBack;
     card.Add<TouchArea>().onClick.Subscribe(toast, &Toast::OnToastPressed);
     auto& swipes = card.Add<SwipeDetectorInZoneController>();

@@ -39,6 +39,7 @@ void NotificationButtonManager::RemoveNotify(NotifyButtons button) {
     NotifiedButtons[button] = false;
     NotifyIndicatorManager::Instance()->Remove(NameOf(button));
     SpecialRemoveNotify();
+    OnRemoveNotify.Raise();
 }
 
 void NotificationButtonManager::SpecialRemoveNotify() {

@@ -12,6 +12,7 @@ class NotificationButtonManager : public Singleton<NotificationButtonManager> {
 public:
     Event<NotifyButtons> OnNotifyButton;
     Event<NotifyButtons, bool> OnSpecialNotifyButton;
+    Event<> OnRemoveNotify;  // Several buttons may show one flag, and a tap on any of them clears it.
 
     // With `notifySpecial`, ANY_NOTIFICATION (the menu's badge) is raised too.
     void Notify(NotifyButtons button, bool notifySpecial);

@@ -6,6 +6,7 @@ void NotifyController::OnCreate() {
     NotificationButtonManager& badges = *NotificationButtonManager::Instance();
     badges.OnNotifyButton.Subscribe(*this, &NotifyController::Notify);
     badges.OnSpecialNotifyButton.Subscribe(*this, &NotifyController::SpecialNotify);
+    badges.OnRemoveNotify.Subscribe(*this, &NotifyController::Refresh);
 }
 
 void NotifyController::OnClick() {

@@ -1,5 +1,4 @@
 #include "engine/scene/scenes.h"
-#include "platform/preferences.h"
 #include "scenes/shell/badge.h"
 #include "support/play_test.h"
 #include "ui/badges/notification_button_manager.h"
@@ -43,14 +42,14 @@ TEST_F(BadgesTest, TheMenuIsBadgedUntilItIsOpenedOrNothingNewIsLeft) {
     EXPECT_TRUE(Badges().HasBeenNotified(HATS));
 }
 
-TEST_F(BadgesTest, AViewShownLaterCatchesUpAndATapClearsIt) {
+TEST_F(BadgesTest, AViewShownLaterCatchesUpAndATapOnAnyViewOfItsFlagClearsIt) {
     Badges().Notify(HATS, true);
     Node& button = engine::scenes::ActiveTop().AddChild("Button").SetActive(false);
     NotifyController& view = BadgeFor(button, HATS);
 
     button.SetActive(true);
     EXPECT_TRUE(view.GetNode().Child(0).IsActive());
-    view.OnClick();
+    BadgeFor(button.AddChild("Twin"), HATS).OnClick();
     EXPECT_FALSE(view.GetNode().Child(0).IsActive());
     EXPECT_FALSE(MenuIsBadged());
 }
@@ -67,6 +66,18 @@ TEST_F(BadgesTest, AnIndicatorIconLastsAsLongAsItsFlagEvenAcrossScenes) {
     Badges().RemoveNotify(LEADERBOARD);
     Step(0.1);
     EXPECT_FALSE(IconShows());
+}
+
+TEST_F(BadgesTest, TheOfferWallsDotNeverReturnsAfterATap) {
+    Node& button = engine::scenes::ActiveTop().AddChild("Button").SetActive(false);
+    auto& offerWall = button.Add<NotificationShowOfferwall>();
+    offerWall.notification = button.AddChild("Dot").SetActive(false);
+
+    button.SetActive(true);
+    EXPECT_TRUE(offerWall.notification->IsActive());
+    offerWall.OnTap();
+    button.SetActive(false).SetActive(true);
+    EXPECT_FALSE(offerWall.notification->IsActive());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
+#include "engine/scene/scenes.h"
 #include "platform/call_recorder.h"
 #include "support/play_test.h"
+#include "ui/effects/toggle_child_game_object_behaviour.h"
 #include "ui/popups/toggle_popup.h"
 
 namespace {
 
-using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+using testing::ElementsAre, testing::IsEmpty;
 
 using SmallPopupsTest = PlayTest;
 
@@ -44,6 +46,21 @@ TEST_F(SmallPopupsTest, AMinorWhoDeclinesToLeaveStillCountsAsHavingRated) {
 
     EXPECT_TRUE(Player().ratedUs);
     EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link), IsEmpty());
+}
+
+TEST_F(SmallPopupsTest, ASceneBoundNodeShowsOnlyWhereItIsWanted) {
+    StartWith(Profile().TutorialDone());
+    for (const bool wantedInListed : {true, false}) {
+        for (const std::string listed : {"MainScene", "WorldSelectorScene"}) {
+            Node& node = engine::scenes::ActiveTop().AddChild("Holder");
+            const Node& child = node.AddChild("Child");
+            auto& binding = node.Add<ToggleChildGameObjectBySceneBehaviour>();
+            binding.scenesOfInterest = {listed};
+            binding.activateGOInThatScene = wantedInListed;
+            Step(0.1);
+            EXPECT_EQ(child.IsActive(), (listed == "MainScene") == wantedInListed);
+        }
+    }
 }
 
 }  // namespace
