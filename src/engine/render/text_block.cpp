@@ -10,8 +10,9 @@ namespace {
 
 constexpr float kLineHeight = 1.22f;
 // The rounded font's boldest cut is still light beside the art's outlines, so its letters are drawn a little wider.
-constexpr float kThickening = 0.009f;
+constexpr float kThickening = 0.011f;
 constexpr float kSmallestSize = 8;
+constexpr float kFull = 65535;  // Of a colour channel in Pango.
 constexpr float kHuge = 100'000;
 
 struct Language {
@@ -46,7 +47,6 @@ PangoContext* SharedContext() {
 }
 
 PangoAttribute* AttributeOf(const StyledText::Span& span) {
-    constexpr float kFull = 65535;
     PangoAttribute* attribute =
         span.bold ? pango_attr_weight_new(PANGO_WEIGHT_HEAVY)
                   : pango_attr_foreground_new(span.color.r * kFull, span.color.g * kFull, span.color.b * kFull);
@@ -80,6 +80,38 @@ void SetFontSize(PangoLayout* layout, float size) {
     pango_attr_list_change(pango_layout_get_attributes(layout),
                            pango_attr_line_height_new_absolute(static_cast<int>(size * kLineHeight * PANGO_SCALE)));
     pango_layout_context_changed(layout);
+}
+
+void SetSource(cairo_t* cairo, Color color) {
+    cairo_set_source_rgb(cairo, color.r, color.g, color.b);
+}
+
+Color ColorOf(const PangoItem& run, Color plain) {
+    for (const GSList* entry = run.analysis.extra_attrs; entry; entry = entry->next) {
+        if (const auto* attribute = static_cast<const PangoAttrColor*>(entry->data);
+            attribute->attr.klass->type == PANGO_ATTR_FOREGROUND) {
+            return {attribute->color.red / kFull, attribute->color.green / kFull, attribute->color.blue / kFull};
+        }
+    }
+    return plain;
+}
+
+// As shapes: Cairo's cached glyphs snap to whole pixels, which spaces small text unevenly.
+void DrawLetters(cairo_t* cairo, PangoLayout* layout, Color color) {
+    const std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)> runs(pango_layout_get_iter(layout),
+                                                                                   &pango_layout_iter_free);
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
+        if (!run) continue;
+        PangoRectangle place;
+        pango_layout_iter_get_run_extents(runs.get(), nullptr, &place);
+        cairo_move_to(cairo, pango_units_to_double(place.x),
+                      pango_units_to_double(pango_layout_iter_get_run_baseline(runs.get())));
+        pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
+        SetSource(cairo, ColorOf(*run->item, color));
+        cairo_fill_preserve(cairo);
+        cairo_stroke(cairo);
+    } while (pango_layout_iter_next_run(runs.get()));
 }
 
 }  // namespace
@@ -139,19 +171,15 @@ Bitmap TextBlock::Rasterise(int width, int height) const {
     return Bitmap::Paint(width, height, [&](cairo_t* cairo) {
         cairo_scale(cairo, width / size.x, height / size.y);
         cairo_translate(cairo, padding - left_, padding);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
         if (outline_ > 0) {
             pango_cairo_layout_path(cairo, layout_.get());
-            cairo_set_source_rgb(cairo, style_.outlineColor.r, style_.outlineColor.g, style_.outlineColor.b);
+            SetSource(cairo, style_.outlineColor);
             cairo_set_line_width(cairo, 2 * outline_);
-            cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
             cairo_stroke(cairo);
         }
-        cairo_set_source_rgb(cairo, color_.r, color_.g, color_.b);
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-            cairo_move_to(cairo, corner.x * thickening_, corner.y * thickening_);
-            pango_cairo_show_layout(cairo, layout_.get());
-            if (thickening_ == 0) break;
-        }
+        cairo_set_line_width(cairo, 2 * thickening_);
+        DrawLetters(cairo, layout_.get(), color_);
     });
 }
 
