@@ -27,7 +27,7 @@ constexpr float kToySide = 96;
 Color ColorOf(const Toy& toy) {
     if (toy.rarity == "LEGENDARY") return theme::kGold;
     if (toy.rarity == "EPIC") return Color::Hex(0xb08cff);
-    return toy.rarity == "RARE" ? Color::Hex(0x7cc4ff) : Color::Hex(0xffa3cb);
+    return toy.rarity == "RARE" ? Color::Hex(0x7cc4ff) : Color::Hex(0xffb8d8);
 }
 
 RarityGroupController& BuildStars(Node& parent, const At& at, float spacing) {
@@ -70,7 +70,7 @@ void BuildSlot(Node& root) {
         light.SetEnabled(toy != nullptr);
         sparkles.SetActive(toy && toy->rarity == "LEGENDARY");
         if (!toy) return stars.OnOffStars(0);
-        light.color = ColorOf(*toy);
+        light.color = toy->rarity == "COMMON" ? theme::kWhite : ColorOf(*toy);
         stars.SetStars(toy->rarity);
     });
 }

@@ -126,9 +126,9 @@ void BuildWorldButtons(const MainScreen& screen) {
     WireWorldsButton(worlds, &WorldSelectorButtonController::OnButtonTap);
     WireWorldsButton(worldsTile, &WorldSelectorButtonController::OnGoToWorldDirectlyTap);
 
-    const auto puzzles = theme::IconButton(screen.rightRail, "PuzzlesButton", "Icons/puzzle", {}, Hue::Violet);
+    const auto puzzles = theme::IconButton(screen.rightRail, "PuzzlesButton", "Icons/puzzle", {}, Hue::Orange);
     WirePuzzleButton(puzzles);
-    WirePuzzleButton(MenuTile(screen.popups, "MenuPuzzles", "popup_puzzle_gallery_title", "Icons/puzzle", Hue::Violet));
+    WirePuzzleButton(MenuTile(screen.popups, "MenuPuzzles", "popup_puzzle_gallery_title", "Icons/puzzle", Hue::Orange));
     for (Node* node : {&worlds.node, &worldsTile.node, &puzzles.node}) AfterTutorial(screen, *node);
 
     screen.scene.AddChild("TimeLimitedWorlds").Add<TimeLimitedWorldListener>();

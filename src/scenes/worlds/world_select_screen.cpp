@@ -91,7 +91,7 @@ void BuildCollectedCards(Screen& screen) {
     screen.toysCollectedAmountText = toysMeter.count;
 
     const char* title = "worldselect_collection_puzzle";
-    const auto puzzles = CollectedCard(root, "Puzzles", title, "Icons/puzzle", Hue::Violet, kCardX)
+    const auto puzzles = CollectedCard(root, "Puzzles", title, "Icons/puzzle", Hue::Orange, kCardX)
                              .OnClick(screen, &Screen::OpenPuzzleGalleryPopup);
     const Meter puzzlesMeter = BuildMeter(puzzles.face, meterPlace, "Ui/bar_fill_pink");
     screen.puzzlesCollectedGO = puzzles.node;

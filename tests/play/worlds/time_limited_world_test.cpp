@@ -1,0 +1,93 @@
+#include <nlohmann/json.hpp>
+
+#include "play/worlds/worlds_test_support.h"
+#include "screens/special_worlds/special_world_notification.h"
+
+using namespace testing;
+
+namespace {
+
+// The game starts at 10:00 on that day.
+Profile WithSecondWorldOpen(std::string from, std::string until) {
+    return Profile().TutorialDone().Data([=](engine::Json& data) {
+        engine::Json& world = data["Areas"]["Machine"][1];
+        world["timeLimitedStart"] = "2027-03-01T" + from;
+        world["timeLimitedEnd"] = "2027-03-01T" + until;
+    });
+}
+
+using TimeLimitedWorldTest = WorldsPlayTest;
+
+TEST_F(TimeLimitedWorldTest, CountsDownToItsStartThenToItsEndAndIsSoldOnlyInBetween) {
+    StartWith(WithSecondWorldOpen("10:01:00", "10:01:30").Toys(2, 1).Gems(500));
+    OpenWorlds();
+    Page("NextWorld");
+    EXPECT_EQ(TextAt("Countdown/Title"), "STARTS IN:");
+    EXPECT_THAT(TextAt("Countdown/Time"), MatchesRegex("00.[0-5][0-9]"));
+    Tap("Go");
+    EXPECT_FALSE(CanTap("Buy"));
+    Tap("Gotcha");
+
+    WaitUntil([] { return TextAt("Countdown/Title") == "TIME LEFT:"; }, 60);
+    Tap("Go");
+    EXPECT_TRUE(CanTap("Buy"));
+
+    WaitUntil([] { return Shows("WorldSelectUI/Ended"); }, 31);
+    EXPECT_FALSE(Shows("WorldSelectUI/Countdown"));
+    Tap("Buy");
+    EXPECT_EQ(Player().premiumCurrency, 500);
+    Tap("Gotcha");
+    EXPECT_TRUE(CanTap("LockedGo"));
+    EXPECT_FALSE(CanTap("Go"));
+}
+
+TEST_F(TimeLimitedWorldTest, ItsIconLeadsToItsPageAndIsAnnouncedWithABadge) {
+    StartWith(WithSecondWorldOpen("09:00:00", "12:00:00").Toys(1, 40));
+    EXPECT_TRUE(Shows("MenuButton/Notify/Badge"));
+    Tap("NewTimeLimitedWorld");
+    WaitForScene("WorldSelectorScene");
+    EXPECT_EQ(TextAt("Countdown/Title"), "TIME LEFT:");
+
+    Page("PreviousWorld");
+    EXPECT_FALSE(Shows("WorldSelectUI/Countdown"));
+    Tap("Go");
+    WaitForScene("MainScene");
+    Tap("RightRail/TimeLimitedWorld");
+    WaitForScene("WorldSelectorScene");
+    EXPECT_EQ(PlayerManager::Instance()->GetCurrentMachineToDisplay(), "MACHINE_0002");
+}
+
+TEST_F(TimeLimitedWorldTest, WhenItsStickerRunsOutItsPageSaysSoEvenToAPlayerWithNoneOfItsToys) {
+    StartWith(WithSecondWorldOpen("09:00:00", "10:10:00"));
+    EXPECT_TRUE(CanTap("RightRail/TimeLimitedWorld"));
+    Skip(600);
+    WaitForScene("WorldSelectorScene");
+    EXPECT_TRUE(Shows("WorldSelectUI/Ended"));
+    EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0002/island_locked"));
+    Page("PreviousWorld");
+    EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0005/island_locked"));
+}
+
+TEST(SpecialDateWindow, MayCrossNewYearAndNameALeapDay) {
+    const auto yearly = [](int day, int month) { return specialDateTime{day, month, 1, true}; };
+    const struct {
+        specialDateTime start, end;
+        engine::DateTime now;
+        bool within;
+    } cases[]{
+        {yearly(1, 6), yearly(10, 6), {2031, 6, 1}, false},
+        {yearly(1, 6), yearly(10, 6), {2031, 6, 9, 23, 59}, true},
+        {yearly(1, 6), yearly(10, 6), {2031, 6, 10}, false},
+        {yearly(20, 12), yearly(6, 1), {2027, 12, 24}, true},
+        {yearly(20, 12), yearly(6, 1), {2028, 1, 5}, true},
+        {yearly(20, 12), yearly(6, 1), {2028, 7, 1}, false},
+        {yearly(20, 2), yearly(29, 2), {2027, 2, 28, 12}, true},
+        {yearly(29, 2), yearly(1, 3), {2028, 2, 29, 12}, true},
+        {yearly(29, 2), yearly(1, 3), {2027, 8, 1}, false},
+        {{1, 6, 2027}, {10, 6, 2027}, {2028, 6, 5}, false},
+    };
+    for (const auto& [start, end, now, within] : cases)
+        EXPECT_EQ(SpecialWorldNotification::IsWithin(start, end, now), within) << now.ToIso();
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <set>
+
+#include "play/worlds/worlds_test_support.h"
+#include "screens/worlds/world_display_controller.h"
+#include "services/audio/audio_manager.h"
+#include "ui/badges/notification_button_manager.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr float kMuffledBelowHertz = 2000;
+
+class WorldSelectTest : public WorldsPlayTest {
+protected:
+    static bool IsMusicMuffled() { return AudioManager::Instance()->MusicSource->lowPassCutoff < kMuffledBelowHertz; }
+    static float HeroineHeight() { return engine::scenes::Find("Heroine/View")->WorldPosition().y; }
+
+    void CollectRewards() {
+        Step(kUnlockSeconds);
+        ASSERT_THAT(OpenPopups(), Not(IsEmpty()));
+        for (int i = 0; i < 20 && !OpenPopups().empty(); ++i) Page("Close");
+    }
+};
+
+TEST_F(WorldSelectTest, TheWheelPagesThroughFiveWorldsAndMufflesTheLockedOnes) {
+    StartWith(Profile().TutorialDone().Toys(1, 5));
+    OpenWorlds();
+    EXPECT_EQ(TextAt("Collection/Count"), "5/100");
+    SwipeRight();
+
+    std::set<std::string> names;
+    for (const int world : {4, 1, 2, 3, 5}) {
+        SCOPED_TRACE(world);
+        const std::string art = fmt::format("machine_000{}/", world);
+        EXPECT_THAT(PicturesUnder("Wheel"), Contains(StartsWith("machine_")).Times(1));
+        EXPECT_THAT(PicturesUnder("Wheel"), Contains(art + (world == 1 ? "island" : "island_locked")));
+        EXPECT_THAT(PicturesUnder("Backgrounds"), AllOf(Contains(art + "page"), Contains(EndsWith("page")).Times(1)));
+        EXPECT_THAT(engine::audio::Played().music.Take().back(), EndsWith(fmt::format("world_{}", world)));
+        EXPECT_EQ(IsMusicMuffled(), world != 1);
+        names.insert(WorldName());
+        world % 2 == 0 ? SwipeLeft() : Page("NextWorld");
+    }
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(PlayerManager::Instance()->GetCurrentMachineToDisplay(), "MACHINE_0005");
+    EXPECT_THAT(engine::audio::Played().music.Take(), IsEmpty());
+}
+
+TEST_F(WorldSelectTest, ALockedWorldNamesItsTermsAndTheHeroineMakesWay) {
+    StartWith(Profile().TutorialDone().Toys(1, 5).Gems(1000));
+    OpenWorlds();
+    const float stance = HeroineHeight();
+    Page("NextWorld");
+    const std::string second = WorldName();
+    EXPECT_EQ(TextAt("ToysRequired/Count"), "5/40");
+    Page("NextWorld");
+
+    Page("LockedGo");
+    EXPECT_THAT(TextAt("PopupWorldLocked/Description"), HasSubstr("You must unlock " + second));
+    EXPECT_FALSE(CanTap("Buy"));
+    EXPECT_GT(HeroineHeight(), 6.5f);
+    SwipeLeft();
+    Page("Gotcha");
+    EXPECT_EQ(TextAt("ToysRequired/Count"), "5/140");
+    EXPECT_FLOAT_EQ(HeroineHeight(), stance);
+}
+
+TEST_F(WorldSelectTest, ToysUnlockAWorldWhosePrizeIsPaidOnceAndWhoseMachineAppears) {
+    StartWith(Profile().TutorialDone().Toys(1, 39).Gems(0));
+    PlayerManager::Instance()->GrantItem("TOY_1039");
+    EXPECT_TRUE(Shows("WorldsButton/Notify/Badge"));
+    Tap("MenuButton");
+    Tap("MenuWorlds");
+    WaitForScene("WorldSelectorScene");
+    EXPECT_FALSE(NotificationButtonManager::Instance()->HasBeenNotified(NotifyButtons::WORLD));
+    EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0002/island_locked"));
+    EXPECT_THAT(PicturesUnder("Backgrounds"), Contains("machine_0002/page"));
+    EXPECT_FALSE(CanTap("Go"));
+
+    Tap("Unlock");
+    Tap("Unlock");
+    Tap("NextWorld");
+    CollectRewards();
+    EXPECT_EQ(Player().premiumCurrency, 10);
+    EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0002/island"));
+    EXPECT_FALSE(IsMusicMuffled());
+    EXPECT_FALSE(CanTap("Unlock"));
+
+    Tap("Go");
+    EXPECT_EQ(drive::ActiveScene(), "WorldSelectorScene");
+    WaitForScene("MainScene");
+    Step(3);
+    EXPECT_THAT(PicturesUnder("/Machine"), Contains("machine_0002/frame"));
+    EXPECT_THAT(PicturesUnder("Game Views"), Contains(StartsWith("machine_0002/egg_")));
+    EXPECT_THAT(engine::audio::Played().music.Take().back(), EndsWith("world_2"));
+
+    Restart();
+    OpenWorlds();
+    EXPECT_TRUE(CanTap("Go"));
+    EXPECT_EQ(Player().currentMachine, "MACHINE_0002");
+    EXPECT_EQ(Player().premiumCurrency, 10);
+}
+
+TEST_F(WorldSelectTest, GemsBuyTheFirstWorldOfTheList) {
+    StartWith(Profile().TutorialDone().Gems(249));
+    OpenWorlds();
+    Page("PreviousWorld");
+    EXPECT_THAT(VisibleTexts(), Contains("Unlock with Gems"));
+    Tap("Go");
+    EXPECT_THAT(TextAt("PopupWorldLocked/Description"), EndsWith("now with gems."));
+    Tap("Buy");
+    EXPECT_THAT(Player().machinesUnlocked, IsEmpty());
+    while (!CanTap("PopupWorldLocked/Buy")) Back();
+
+    PlayerManager::Instance()->GiveGems(2);
+    Tap("PopupWorldLocked/Buy");
+    CollectRewards();
+    EXPECT_EQ(Player().premiumCurrency, 1);
+    EXPECT_EQ(PlayerManager::Instance()->GetInGameCurrencyAmount("tickets"), 5);
+    Tap("Go");
+    WaitForScene("MainScene");
+    EXPECT_EQ(Player().currentMachine, "MACHINE_0004");
+}
+
+TEST_F(WorldSelectTest, InMayAButtonLeadsToTheSaleOnceADay) {
+    options.now = "2027-05-05T10:00:00-06:00";
+    StartWith(Profile().TutorialDone().Gems(30));
+    Tap("WorldSale");
+    WaitForScene("WorldSelectorScene");
+    Restart();
+    Step(2);
+    EXPECT_FALSE(CanTap("WorldSale"));
+
+    Restart(24 * 60 * 60);
+    Tap("WorldSale");
+    WaitForScene("WorldSelectorScene");
+    EXPECT_FALSE(CanTap("Go"));
+    Tap("Sale");
+    EXPECT_THAT(TextAt("PopupWorldLocked/Description"), ContainsRegex("is locked\\. .* for 30 gems.* is 250 gems"));
+    Tap("Buy");
+    EXPECT_EQ(Player().premiumCurrency, 0);
+    EXPECT_THAT(Player().machinesUnlocked, ElementsAre("MACHINE_0004"));
+}
+
+TEST_F(WorldSelectTest, TheTestersUnlockAnimationsChangeOnlyTheLook) {
+    StartWith(Profile().TutorialDone());
+    OpenWorlds();
+    Page("NextWorld");
+    const auto island = engine::scenes::FindFirst<WorldDisplayController>();
+    island->DebugUnlockWithFanfare();
+    Step(kUnlockSeconds);
+    EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0002/island"));
+    island->DebugUnlockWithFanfare();
+    EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0002/island_locked"));
+
+    bool finished = false;
+    island->DoFlashyAnimation([&] { finished = true; });
+    WaitUntil([&] { return finished; }, kUnlockSeconds);
+    EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0002/island"));
+    EXPECT_THAT(Player().machinesUnlocked, IsEmpty());
+}
+
+}  // namespace
