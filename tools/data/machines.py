@@ -4,6 +4,7 @@ from sheets import data_sheet, seconds
 
 REGULAR_TOYS = 100
 CHECKLIST_TOYS = 8
+CERTAIN_TOYS = 2  # The first eggs of a world never disappoint.
 GEMS_ONLY = 9999
 TOASTS_AT_TOYS_MISSING = (25, 10, 5, 0)
 HATCHING_SPREAD = 0.1  # A run draws each hatching time within this fraction of the sheet's.
@@ -114,8 +115,8 @@ def toy_chances():
     for rarity, traits in RARITIES.items():
         first, last = int(traits["firstToyChance"]), int(traits["lastToyChance"])
         for owned in range(REGULAR_TOYS + 1):
-            yield dict(eggContentId=f"CONTENT_{rarity}", amountOfToys=owned,
-                       probability=round(first + (last - first) * owned / REGULAR_TOYS))
+            chance = 100 if owned < CERTAIN_TOYS else round(first + (last - first) * owned / REGULAR_TOYS)
+            yield dict(eggContentId=f"CONTENT_{rarity}", amountOfToys=owned, probability=chance)
 
 
 def toys():

@@ -53,18 +53,23 @@ void ResetMachineTimerController::ResetMachine(std::function<void()> executeOnFi
     claw_requests::ResetContent();
     PlayerManager::Instance()->AddMachineResets(true);
     StartRoutine(ShowResetingMessage(std::move(executeOnFinish)));
-    TimerLabel->DoReplace();
 }
 
 Routine ResetMachineTimerController::ShowResetingMessage(std::function<void()> onFinish) {
     timerBehaviour->SetTimerText(Localize("main_scene_reset_machine_resetting_message"));
-    for (const Ref<Button> button : resetButtons) button->SetInteractable(false);
+    ShowAsBusy(true);
     co_await Seconds(kMessageSeconds);
-    for (const Ref<Button> button : resetButtons) button->SetInteractable(true);
+    ShowAsBusy(false);
 
     isResetting = false;
     if (onFinish) onFinish();
     CalculateResetTime();
+}
+
+void ResetMachineTimerController::ShowAsBusy(bool busy) {
+    for (const Ref<Button> button : resetButtons) button->SetInteractable(!busy);
+    TimerLabel->GetNode().SetActive(!busy);
+    TimerLabel->DoReplace();
 }
 
 void ResetMachineTimerController::ResetIndicator() {

@@ -39,6 +39,7 @@ public:
 private:
     Routine Begin();
     void Listen();
+    void ShowAsBusy(bool busy);
     Routine ShowResetingMessage(std::function<void()> onFinish);
 
     bool isResetting = false;

@@ -27,10 +27,6 @@ void SlotsController::OnStart() {
     InitializationManager::WhenReady(*this, [this] { Build(); });
 }
 
-void SlotsController::OnDisable() {
-    if (const Ref<PlayerManager> player = PlayerManager::Instance()) player->OnChangePremiumCurrency.Unsubscribe(*this);
-}
-
 void SlotsController::Build() {
     PlayerManager& player = *PlayerManager::Instance();
     player.OnChangePremiumCurrency.Subscribe(*this, [this](int gems, int, bool) { CheckForSecondSlot(gems); });

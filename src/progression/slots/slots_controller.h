@@ -24,7 +24,6 @@ public:
     void CheckForSecondSlot(int newAmount);
 
     void OnStart() override;
-    void OnDisable() override;
 
     Template TutorialArrow;
     Ref<Node> tutorialObject;

@@ -47,7 +47,7 @@ Animator& AnimateBody(Node& root, Node& body) {
 void BuildEggImage(Node& root, const std::string& picture) {
     root.Stretch();
     Node& body = theme::Picture(root, "Body", picture, At::Fill()).GetNode().SetPivot({0.5f, 0.15f});
-    Node& crown = Ornament(body, "Crown", "Icons/crown", {0.68f, 0.95f}, 0.5f).SetRotation(-22);
+    Node& crown = Ornament(body, "Crown", "Icons/crown", {0.8f, 0.88f}, 0.5f).SetRotation(-36);
     Node& bolt = Ornament(root, "Speed", "Icons/boost_speedup", {0.9f, 0.3f}, 0.46f);
 
     auto& boosters = root.Add<EggBoostersBehaviour>();

@@ -110,7 +110,7 @@ void BuildSlotEgg(Node& root) {
     item.CountDownGO = item.timerBehaviour->countdownText->GetNode().Parent();
 
     const Label& offer =
-        ColouredTag(root, "SpeedUp", "item_prefab_speed_up_arrow_text", {{0, 65}, {116, 30}}, theme::kGold);
+        ColouredTag(root, "SpeedUp", "item_prefab_speed_up_arrow_text", {{0, 69}, {116, 30}}, theme::kGold);
     item.speedUpGO = offer.GetNode().Parent()->SetActive(false);
     theme::Pulse(*item.speedUpGO, 0.04f);
 }

@@ -79,7 +79,8 @@ Node& BuildBoostButton(Node& row, Controller& popup, const BoostLook& look, Anim
     boost.AmountOfFreeBoosts = boost.backgroundAmount->GetNode();
     boost.AmountOfFreeBoostsText = theme::Text(*boost.AmountOfFreeBoosts, "Amount", {}, At::Fill(Margins::All(3)));
 
-    Node& arrow = theme::Group(parts.node, "Hint", At::Top(26, {}, -44)).SetScale(0.75f);
+    // On the badge, so that it goes when the boost has been used.
+    Node& arrow = theme::Group(*boost.AmountOfFreeBoosts, "Hint", {{-50, -8}}).SetScale(0.75f);
     BuildHintArrow(arrow);
     return arrow.SetActive(false);
 }

@@ -18,8 +18,9 @@ namespace {
 
 using theme::At, theme::Font, theme::Hue;
 
-constexpr At kUpperLine{{0, 16}, {140, 24}};
-constexpr At kLowerLine{{0, -8}, {140, 28}};
+constexpr At kButtonWords{{0, 4}, {140, 52}};
+constexpr At kUpperLine{.size = {140, 23}};
+constexpr At kLowerLine{.size = {140, 28}};
 
 // The button glows and jiggles while the machine is empty.
 Animator& AnimateEmptyMachine(Node& content, Image& glow) {
@@ -52,14 +53,14 @@ ResetMachineTimerController& BuildTimer(Node& place, Node& popup) {
     opener.ContainerPopupToOpen = popup;
     timer.resetButtons = {button.OnClick(opener, &ResetMachineButtonController::TogglePopup).button};
 
-    Node& normal = theme::Group(button.face, "Normal");
+    Node& normal = theme::Column(button.face, "Normal", kButtonWords, -2, anchor::kCentre);
     timer.normalTextContainer = normal;
     Label& caption = theme::Text(normal, "Caption", "main_menu_content_reset_label", kUpperLine, Font::Outlined, 17);
     timer.TimerLabel = caption.GetNode().Get<LocalizeMe>();
     timer.timerBehaviour = theme::Group(place, "Timer").Add<TimerBehaviour>();
     timer.timerBehaviour->countdownText = theme::Text(normal, "Time", {}, kLowerLine, Font::Outlined, 22);
 
-    Node& free = theme::Group(button.face, "Free").SetActive(false);
+    Node& free = theme::Column(button.face, "Free", kButtonWords, -2, anchor::kCentre).SetActive(false);
     timer.freeTextContainer = free;
     theme::Text(free, "Caption", "popup_reset_machine_button_call_to_action_free", kUpperLine, Font::Outlined, 17);
     theme::Text(free, "Price", "main_menu_reset_machine_timer_free", kLowerLine, Font::Outlined, 22).color =
@@ -105,7 +106,7 @@ void BuildPopupButtons(Node& panel, PopupResetMachineController& popup) {
     popup.currencyButtonAmount = pay.amount.label;
     popup.notEnoughTextTinting = pay.TintedBy(Currencies::COIN);
 
-    const auto video = OfferButton(buttons, "WatchAd", "reset_videoAd_singleString", "Icons/video", Hue::Violet);
+    const auto video = OfferButton(buttons, "WatchAd", "reset_videoAd_singleString", "Icons/video", Hue::Blue);
     video.amount.label.GetNode().Add<LocalizeMe>("General_Free");
     popup.buyWithAdButton = video.button.OnClick(popup, &Controller::ResetMachineViewingAd).node;
 

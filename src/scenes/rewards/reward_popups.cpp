@@ -49,7 +49,7 @@ void BuildCoinPopup(Node& popups) {
     Node& buttons = ButtonRow(panel);
     CollectButton(buttons, popup);
     const auto bonus =
-        OfferButton(buttons, "WatchAd", "popup_get_coin_watch_ad_button_call_to_action", "Icons/video", Hue::Violet);
+        OfferButton(buttons, "WatchAd", "popup_get_coin_watch_ad_button_call_to_action", "Icons/video", Hue::Blue);
     popup.Boost = bonus.button.OnClick(popup, &PopupGetCoinController::ViewAddForExtraCoins).node;
     popup.multiplierText = bonus.amount.label;
     bonus.amount.label.style.size = 18;

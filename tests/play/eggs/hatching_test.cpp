@@ -1,0 +1,163 @@
+#include "gameplay/content/items_helper.h"
+#include "gameplay/entities/contexts.h"
+#include "progression/catalogs/toy_manager.h"
+#include "progression/eggs/egg_manager.h"
+#include "services/localization/localization_manager.h"
+#include "support/egg_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+int StarsShown() {
+    const auto stars = engine::scenes::Find("PopupCollectEgg/View/Panel/Stars")->Children();
+    return static_cast<int>(std::ranges::count_if(stars, [](Ref<Node> star) { return star->IsActive(); }));
+}
+
+TEST_F(EggTest, ANewPlayerReadsTheComicGrabsAnEggWaitsAndMeetsAToy) {
+    StartWith(Profile());
+    EXPECT_FALSE(IsShown("RefillButton"));
+    while (CanTap("PopupTutorial/Next")) Tap("PopupTutorial/Next");
+    Tap("PopupTutorial/Close");
+    Step(4);
+    EXPECT_THAT(Machine(), SizeIs(18));
+    EXPECT_TRUE(CanTap("RefillButton"));
+
+    GrabNearest("Egg");
+    WaitForPopup("PopupSpeedUpEggHatching");
+    WaitUntil([] { return !IsOpen("PopupSpeedUpEggHatching"); }, 120);  // It closes when the egg is ready.
+    Step(0.5);
+    EXPECT_THAT(VisibleTexts(), Contains("Ready!"));
+    Tap("Slot1");
+    Step(2);
+
+    ASSERT_THAT(Player().collectedToys, SizeIs(1));
+    const Toy& toy = *ToyManager::Instance()->GetToy(Player().collectedToys[0]);
+    const std::map<std::string, int> stars{{"COMMON", 1}, {"RARE", 2}, {"EPIC", 3}, {"LEGENDARY", 4}};
+    EXPECT_EQ(TextAt("PopupCollectEgg/Name"), Localize(toy.name));
+    EXPECT_EQ(StarsShown(), stars.at(toy.rarity));
+    Tap("PopupCollectEgg/Collect");
+    EXPECT_FALSE(Player().elementsInSlot[0]);
+    EXPECT_FALSE(IsShown("Slot1/Item"));
+}
+
+TEST_F(EggTest, OpeningAtOnceIsFreeBeforeTheFirstToy) {
+    StartWith(Hatching(0).Coins(0));
+    Tap("Slot1");
+    EXPECT_FALSE(CanTap("OpenNow"));
+    Tap("OpenFree");
+
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupCollectEgg"));
+    EXPECT_THAT(Player().collectedToys, SizeIs(1));
+}
+
+TEST_F(EggTest, OpeningAtOnceCostsExactlyThePriceShown) {
+    StartWith(Hatching(10).Data(ToyChance(100)));
+    Tap("Slot1");
+    const int price = std::stoi(TextAt("OpenNow/Amount"));
+
+    Player().coins = price - 1;
+    Tap("OpenNow");
+    EXPECT_TRUE(Player().elementsInSlot[0]);
+    EXPECT_EQ(Player().coins, price - 1);
+    if (IsOpen("PopupStore")) Back();
+
+    Player().coins = price;
+    Tap("OpenNow");
+    EXPECT_EQ(Player().coins, 0);
+    EXPECT_THAT(Player().collectedToys, SizeIs(11));
+}
+
+TEST_F(EggTest, AnEggFinishesWhenItWouldHaveAcrossRestarts) {
+    StartWith(Hatching(20));
+    const engine::DateTime finish = Player().elementsInSlot[0]->time;
+    ASSERT_GT(SecondsLeft(), 300);
+
+    for (int restart = 0; restart < 2; ++restart) {
+        Restart(60);
+        EXPECT_EQ(Player().elementsInSlot[0]->time, finish);
+        EXPECT_FALSE(IsShown("Slot1/Item/Ready"));
+    }
+    Restart(SecondsLeft());
+    EXPECT_TRUE(IsShown("Slot1/Item/Ready"));
+}
+
+TEST_F(EggTest, AnUnknownSavedEggGivesUpItsSlotAndSparesTheOthers) {
+    StartWith(Profile().TutorialDone().Slots(2).EggInSlot(0, "EGG_GONE").EggInSlot(1));
+
+    EXPECT_FALSE(Player().elementsInSlot[0]);
+    EXPECT_TRUE(IsShown("Slot2/Item"));
+}
+
+TEST_F(EggTest, SlotsAreBoughtFromTheLeftAtTheirOwnPrices) {
+    StartWith(Profile().TutorialDone().Gems(0));
+    PlayerManager::Instance()->GiveGems(79);
+    EXPECT_TRUE(IsShown("SlotsContainer/Hint/Arrow"));
+
+    Tap("Slot3");
+    Tap("PopupBuySlot/Buy");
+    EXPECT_EQ(Player().premiumCurrency, 59);
+    EXPECT_FALSE(IsShown("Slot2/Lock"));
+    EXPECT_TRUE(IsShown("Slot3/Lock"));
+
+    Tap("Slot3");
+    Tap("PopupBuySlot/Buy");
+    EXPECT_EQ(Player().freeSlotsAmount, 2);
+    EXPECT_FALSE(IsOpen("PopupBuySlot"));
+    if (IsOpen("PopupStore")) Back();
+
+    PlayerManager::Instance()->GiveGems(1);
+    EXPECT_FALSE(IsShown("SlotsContainer/Hint"));
+    Tap("Slot3");
+    Tap("PopupBuySlot/Buy");
+    Restart();
+    EXPECT_EQ(Player().freeSlotsAmount, 3);
+    EXPECT_EQ(Player().premiumCurrency, 0);
+}
+
+TEST_F(EggTest, AnUnluckyStreakEndsInAToy) {
+    StartWith(Hatching(3).Slots(2).EggInSlot(1).Data(ToyChance(0)).Data(DuplicatesPay("REWARD_PUZZLES_COMPLETE")));
+    Player().painPoint = 2;
+
+    WaitAndOpen("Slot1");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupGetGem"));
+    Back();
+    Tap("Slot2");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupCollectEgg"));
+    EXPECT_EQ(Player().eggsOpened, 0);
+}
+
+// Closing the comic ends the tutorial, so this takes it away unclosed and seeds the first egg.
+TEST_F(EggTest, TheGuidedTutorialLeadsThroughTwoEggs) {
+    StartWith(Profile());
+    PopupManager::Find("PopupTutorial")->PopupBaseController::HidePopup();
+    ItemsHelper::CreateEgg(*EggManager::Instance()->GetOneById("EGG_TUTORIAL_1"), *Contexts::sharedInstance().game);
+    Step(2);
+    SteerTo(drive::GrabPoint().x + 60);
+    EXPECT_EQ(Player().tutorialStep, 1);
+
+    GrabNearest("Egg");
+    EXPECT_EQ(Player().tutorialStep, 2);
+    Tap("Slot1");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_THAT(VisibleTexts(), Contains(Localize("tutorial_tumblett_now_we_wait")));
+    WaitUntil([] { return IsShown("Slot1/Item/Ready"); }, 60);
+    Tap("Slot1");
+    Tap("PopupCollectEgg/Collect");
+    EXPECT_EQ(Player().tutorialStep, 4);
+    Step(3);
+    EXPECT_THAT(Machine(), SizeIs(20));
+
+    GrabNearest("Egg");
+    EXPECT_EQ(Player().tutorialStep, 5);
+    EXPECT_TRUE(IsShown("SlotsContainer/Hint/Arrow"));
+    Tap("Slot1");
+    Tap("OpenNow");
+    EXPECT_TRUE(Player().tutorialDone);
+    EXPECT_THAT(Player().collectedToys, ElementsAre("TOY_1000", "TOY_1050"));
+    Step(4);
+    EXPECT_THAT(Machine(), SizeIs(18));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "gameplay/entities/contexts.h"
+#include "platform/clock.h"
+#include "support/play_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using testing::IsEmpty, testing::SizeIs;
+
+class RefillTest : public PlayTest {
+protected:
+    static constexpr double kResetting = 4;
+
+    static int Resets() { return PlayerManager::Instance()->GetCurrentMachineResets(); }
+
+    void Start(int coins) {
+        StartWith(Profile().TutorialDone().Coins(coins));
+        Step(kResetting);
+        resetsAtStart = Resets();
+    }
+
+    void EmptyTheMachine() {
+        for (const auto& item : Contexts::sharedInstance().game->GetGroup(GameMatcher::Item)->GetEntities()) {
+            item->IsDestroy(true);
+        }
+        Step(0.2);
+        Drop();
+    }
+
+    void ExpectRefilled(int times) {
+        Step(kResetting);
+        EXPECT_EQ(Resets(), resetsAtStart + times);
+        EXPECT_THAT(Machine(), SizeIs(18));
+        EXPECT_THAT(OpenPopups(), IsEmpty());
+    }
+
+    int resetsAtStart = 0;
+};
+
+TEST_F(RefillTest, CoinsPayForARefillOnlyWhenThereAreEnough) {
+    Start(399);
+    Tap("RefillButton");
+    Tap("RefillPaid");
+    EXPECT_EQ(TextAt("RefillButton/Time"), "Resetting...");
+    EXPECT_FALSE(drive::Harness::FindControl("RefillButton")->enabled);
+    ExpectRefilled(1);
+    EXPECT_EQ(Player().coins, 199);
+
+    Tap("RefillButton");
+    EXPECT_EQ(engine::scenes::Find("RefillPaid/Face/Price/Icon")->ChildCount(), 1);
+    Tap("RefillPaid");
+    EXPECT_EQ(Player().coins, 199);
+    EXPECT_EQ(Resets(), resetsAtStart + 1);
+}
+
+TEST_F(RefillTest, AnEmptiedMachineIsRefilledFreeOnceAndCheaplyAfterwards) {
+    Start(80);
+    EmptyTheMachine();
+    EXPECT_EQ(TextAt("RefillButton/Price"), "FREE");
+    Tap("RefillButton");
+    Tap("RefillFree");
+    ExpectRefilled(1);
+    EXPECT_EQ(Player().coins, 80);
+
+    EmptyTheMachine();
+    Tap("RefillButton");
+    Tap("RefillPaid");
+    ExpectRefilled(2);
+    EXPECT_EQ(Player().coins, 0);
+}
+
+TEST_F(RefillTest, AWatchedVideoRefillsAndThenCoolsDown) {
+    Start(0);
+    Tap("RefillButton");
+    Tap("PopupResetMachine/WatchAd");
+    Tap("Skip");
+    Step(2);
+    EXPECT_EQ(Resets(), resetsAtStart);
+
+    Tap("PopupResetMachine/WatchAd");
+    WaitUntil([] { return !IsOpen("PopupResetMachine"); });
+    ExpectRefilled(1);
+
+    Tap("RefillButton");
+    EXPECT_FALSE(CanTap("PopupResetMachine/WatchAd"));
+    EXPECT_THAT(TextAt("AdCooldown/Amount"), testing::StartsWith("29:5"));
+    Skip(1800);
+    Step(1);
+    EXPECT_TRUE(CanTap("PopupResetMachine/WatchAd"));
+}
+
+TEST_F(RefillTest, TheTimerRefillsTheMachineWhetherOrNotTheGameIsRunning) {
+    const auto secondsToGo = [] {
+        return (PlayerManager::Instance()->GetTImeToResetMachine() - platform::Clock().Now()).TotalSeconds();
+    };
+    Start(0);
+    EmptyTheMachine();
+    Skip(secondsToGo());
+    ExpectRefilled(1);
+
+    EmptyTheMachine();
+    Restart(secondsToGo());
+    ExpectRefilled(2);
+}
+
+TEST_F(RefillTest, ExactlyEnoughCoinsPayForOnePlay) {
+    Start(9);
+    PopupManager::Find("PopupChargeCoinsPerPlay")->ShowPopup();
+    Tap("Pay");
+    EXPECT_EQ(drive::ClawPhase(), "Moving");
+
+    Player().coins = 10;
+    Tap("Pay");
+    EXPECT_EQ(drive::ClawPhase(), "Falling");
+    EXPECT_EQ(Player().coins, 0);
+}
+
+}  // namespace
