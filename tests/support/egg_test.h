@@ -23,7 +23,14 @@ protected:
     // Every egg without a toy pays from this reward key.
     static std::function<void(engine::Json&)> DuplicatesPay(std::string rewardKey) {
         return [rewardKey](engine::Json& data) {
-            for (auto& row : data["Items"]["EggRewardOnDuplicate"]) row["rewardOnDuplicate"] = rewardKey;
+            for (auto& row : data["Items"]["EggRewardOnDuplicate"]) {
+                // The data check wants the puzzle rows, so they only move out of reach.
+                if (row["rewardOnDuplicate"] == "REWARD_PUZZLE_PIECE") {
+                    row["amountOfToys"] = 999;
+                } else {
+                    row["rewardOnDuplicate"] = rewardKey;
+                }
+            }
         };
     }
 

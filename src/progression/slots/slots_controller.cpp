@@ -85,7 +85,8 @@ void SlotsController::ShowHideTutorialArrow(bool active) {
         // During the tutorial it points at the egg, afterwards at the next slot to buy.
         PlayerManager& player = *PlayerManager::Instance();
         const std::size_t wanted = player.IsTutorialDone() ? player.GetFreeSlotsAmount() : 0;
-        tutorialObject->SetX(slotControllers[std::min(wanted, slotControllers.size() - 1)]->GetNode().Position().x);
+        const Node& slot = slotControllers[std::min(wanted, slotControllers.size() - 1)]->GetNode();
+        tutorialObject->SetWorldPosition({slot.WorldPosition().x, tutorialObject->WorldPosition().y});
     }
     PopTutorialArrow(*tutorialObject, active);
 }

@@ -15,6 +15,7 @@ using theme::At, theme::Font;
 constexpr Vec2 kPanelSize{456, 650};
 constexpr float kTextWidth = 396;
 constexpr float kStageDown = 208;
+constexpr float kBurstDown = 280;
 constexpr int kMostStars = 4;
 
 ParticleSystem::Settings StarBurst() {
@@ -29,7 +30,8 @@ ParticleSystem::Settings StarBurst() {
 }
 
 void BuildStage(Node& panel, CollectEggController& popup, ToyReveal& reveal) {
-    Node& stage = theme::Group(panel, "Stage", At::Top(kStageDown));
+    Node& stage = theme::Group(theme::Group(panel, "Stage", At::Top(kStageDown)), "Lift", {});
+    reveal.stage = stage;
     reveal.halo = theme::Group(stage, "Halo", {});
     reveal.rays = theme::Rays(*reveal.halo, At::Sized(350, 350));
     theme::Picture(*reveal.halo, "Glow", "Ui/glow", At::Sized(280, 280));
@@ -45,6 +47,7 @@ void BuildStage(Node& panel, CollectEggController& popup, ToyReveal& reveal) {
 
     // The egg rocks on the spot where it touches its shadow.
     reveal.egg = theme::Group(stage, "Egg", {{0, -112}, {210, 210}}).SetPivot({0.5f, 0.04f});
+    reveal.eggWhole = theme::Picture(*reveal.egg, "Whole", {}, At::Fill());
     reveal.eggBottom = theme::Picture(*reveal.egg, "Bottom", {}, At::Fill());
     reveal.eggTop = theme::Picture(*reveal.egg, "Top", {}, At::Fill());
     reveal.flash = theme::Picture(stage, "Flash", "Ui/glow", At::Sized(300, 300));
@@ -99,8 +102,8 @@ void BuildNewToyPopup(Node& popups) {
 
     // The rays pass behind the ribbon, and the confetti in front of it.
     panel.Find("Stage")->SetAsFirstSibling();
-    ParticleSystem& confetti = theme::Confetti(panel, At::Top(kStageDown));
+    ParticleSystem& confetti = theme::Confetti(panel, At::Top(kBurstDown, {120, 60}));
     confetti.settings.playOnEnable = false;
     confetti.settings.burst = 90;
-    reveal.bursts = {confetti, theme::Group(panel, "StarBurst", At::Top(kStageDown)).Add<ParticleSystem>(StarBurst())};
+    reveal.bursts = {confetti, theme::Group(panel, "StarBurst", At::Top(kBurstDown)).Add<ParticleSystem>(StarBurst())};
 }

@@ -6,6 +6,8 @@ namespace {
 
 constexpr float kShakeSeconds = 0.7f;
 constexpr float kCrackSeconds = 0.15f;  // The sound cracks for this long before it pops.
+constexpr float kEggDrop = 100;
+constexpr float kEggZoom = 1.2f;
 constexpr float kSettleSeconds = 1.1f;
 
 // How far a stretch of the show has come, from 0 to 1.
@@ -27,6 +29,7 @@ void ToyReveal::Play(const Toy& shown, const Egg* from) {
     rays->color = light;
     egg->SetActive(from != nullptr);
     if (from) {
+        eggWhole->sprite = from->assetPath;
         eggTop->sprite = from->assetPath + "_top";
         eggBottom->sprite = from->assetPath + "_bottom";
     }
@@ -60,7 +63,8 @@ void ToyReveal::PoseEgg(float time) {
     const float flight = Progress(time, 0, 0.45f, Ease::OutCubic);
     eggTop->GetNode().SetPosition(Vec2(-130, 150) * flight).SetRotation(55 * flight);
     eggBottom->GetNode().SetPosition(Vec2(120, -90) * flight).SetRotation(35 * flight);
-    eggTop->color.a = eggBottom->color.a = 1 - Progress(time, 0.12f, 0.25f);
+    eggWhole->color.a = time < 0 ? 1 : 0;
+    eggTop->color.a = eggBottom->color.a = time < 0 ? 0 : 1 - Progress(time, 0.12f, 0.25f);
 
     flash->color.a = time < 0 ? 0 : 1 - Progress(time, 0, 0.35f);
     flash->GetNode().SetScale(1 + 1.4f * flight);
@@ -68,7 +72,11 @@ void ToyReveal::PoseEgg(float time) {
 
 void ToyReveal::PoseToy(float time) {
     constexpr float kFirstStar = 0.2f, kStarSpacing = 0.13f;
-    halo->SetScale(Progress(time, -0.15f, 0.5f, Ease::OutBack));
+    // The egg has the middle of the panel to itself; the toy moves up to make room for its name.
+    const float risen = Progress(time, 0, 0.3f, Ease::OutCubic);
+    stage->SetY(-kEggDrop * (1 - risen)).SetScale(engine::Lerp(kEggZoom, 1.0f, risen));
+    halo->SetScale(0.8f * Progress(time, -kShakeSeconds, kShakeSeconds) +
+                   0.2f * Progress(time, 0, 0.4f, Ease::OutBack));
     backdropRays->color = light.WithAlpha(0.4f * Progress(time, 0, 0.4f));
     toy->SetScale(time < 0 ? 0 : engine::Lerp(0.35f, 1.0f, Progress(time, 0, 0.9f, Ease::OutElastic)));
     for (int i = 0; i < stars->ChildCount(); ++i) {

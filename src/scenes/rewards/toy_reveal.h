@@ -12,7 +12,9 @@ public:
     // A toy that came from no egg starts at the burst.
     void Play(const Toy& shown, const Egg* from);
 
+    Ref<Node> stage;
     Ref<Node> egg;
+    Ref<Image> eggWhole;
     Ref<Image> eggTop;
     Ref<Image> eggBottom;
     Ref<Image> flash;

@@ -97,6 +97,7 @@ TEST_F(RewardManagerTest, APieceGoesToItsWorldThenToTheCurrentOneAndCompletionPa
 TEST_F(RewardManagerTest, BrokenDataIsReportedAndSkipped) {
     BootWithRewards({Row("CIRCLE", "TOY", "TOY_1000"), Row("GHOST", "TOY", "TOY_9999"), Row("GHOST", "GEMS", "GEM_10")},
                     [](Datamodel& data) { data.Items.Toy.front().rewardOnDuplicateId = "CIRCLE"; });
+    errors.Take();  // The data check has had its say.
     Player().GrantItem("TOY_1000");
 
     Rewards().RewardPlayer("CIRCLE");
