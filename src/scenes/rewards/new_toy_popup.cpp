@@ -90,6 +90,7 @@ void BuildNewToyPopup(Node& popups) {
     auto [popup, panel] = theme::Popup<CollectEggController>(
         popups, CollectEggController::kName,
         {.title = "popup_powerup_guaranteed", .size = kPanelSize, .queueable = true, .darkness = 0.8f});
+    panel.SetY(-44);  // Clear of the task toast, which opening an egg often brings.
     auto& reveal = panel.Add<ToyReveal>();
     popup.OnToyShown.Subscribe(reveal, &ToyReveal::Play);
 

@@ -78,10 +78,15 @@ TEST_F(EggTest, TheGuaranteedToyIsOfferedOnlyForWorldsWithToysLeft) {
 }
 
 TEST_F(EggTest, BoostsUnlockOneAfterAnotherAndPayTheirFreeAmountOnce) {
-    StartWith(Hatching(22).Slots(2).EggInSlot(1).Data(ToyChance(100)).Record([](PlayerData& player) {
-        player.premiumUser = true;
-        player.piecesIndexesPerPuzzle["WORLD_001_PUZZLE_01"] = {0};
-    }));
+    StartWith(Hatching(22)
+                  .Slots(2)
+                  .EggInSlot(1)
+                  .Pref("StarterPackPerToys", 1)
+                  .Data(ToyChance(100))
+                  .Record([](PlayerData& player) {
+                      player.premiumUser = true;
+                      player.piecesIndexesPerPuzzle["WORLD_001_PUZZLE_01"] = {0};
+                  }));
     Tap("Slot1");
     EXPECT_FALSE(IsEnabled("SpeedUpBoost"));
     Back();
