@@ -9,6 +9,7 @@
 #include "scenes/shell/menu.h"
 #include "scenes/worlds/islands.h"
 #include "screens/collection/collection_button_controller.h"
+#include "screens/collection/main_menu_counters.h"
 #include "screens/puzzles/puzzle_buttons.h"
 #include "screens/special_worlds/special_world_notification.h"
 #include "screens/special_worlds/time_limited_world_listener.h"
@@ -62,6 +63,14 @@ void BuildCollectionButtons(const MainScreen& screen) {
         theme::Picture(screen.canvas, "WorldCompleted", "Icons/trophy", At::Top(100, {48, 48}, 144)).GetNode();
     theme::Sparkles(trophy.SetRotation(-12), At::Sized(56, 56));
     completed.onCompletedContainer = trophy.SetActive(false);
+}
+
+// They hang on the rim of the menu's panel.
+void BuildMenuCounters(Node& popups) {
+    Node& row = theme::Row(*popups.Find("PopupMenu/View/Panel"), "Totals", At::Bottom(2, {400, 44}), 30);
+    auto& counters = row.Add<MainMenuCounters>();
+    counters.totalToys = theme::Counter(row, "Toys", "Icons/toy", At::Sized(150, 44)).label;
+    counters.totalHats = theme::Counter(row, "Hats", "Icons/hat", At::Sized(150, 44)).label;
 }
 
 Node& BuildTimeLimitedSticker(Node& rail) {
@@ -120,6 +129,7 @@ void BuildTimeLimitedIndicator(Node& root) {
 
 void BuildWorldButtons(const MainScreen& screen) {
     BuildCollectionButtons(screen);
+    BuildMenuCounters(screen.popups);
 
     const auto worlds = theme::IconButton(screen.rightRail, "WorldsButton", "Icons/world", {}, Hue::Mint);
     const auto worldsTile = MenuTile(screen.popups, "MenuWorlds", "worlds_button_title", "Icons/world", Hue::Mint);

@@ -46,6 +46,8 @@ TEST_F(CollectionTest, ShowsFivePagesOfTwentyAndTheChecklistPage) {
 TEST_F(CollectionTest, OnlyAnOwnedToyHasACard) {
     StartWith(Profile().TutorialDone().Toys(1, 4));
     Tap("MenuButton");
+    EXPECT_EQ(TextAt("Totals/Toys/Amount"), "4");
+    EXPECT_EQ(TextAt("Totals/Hats/Amount"), "1/34");
     Tap("MenuCollection");
     game->Tap(drive::PixelOfWorld(engine::scenes::Find("Toys/TOY_1004")->WorldPosition()));
     EXPECT_FALSE(IsOpen("PopupCollectionItem"));
