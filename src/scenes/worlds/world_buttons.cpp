@@ -88,7 +88,7 @@ Node& BuildTimeLimitedSticker(Node& rail) {
 void BuildSaleButton(const MainScreen& screen) {
     const auto button =
         theme::BareButton(screen.rightRail, "WorldSale", {.size = kRailButton}, std::string(kGemsWorld) + "/sticker");
-    theme::Text(button.face, "Label", "sale_general", At::Bottom(6, {68, 24}), theme::Font::Outlined, 17).color =
+    theme::Text(button.face, "Label", "sale_general", At::Bottom(6, {80, 24}, -4), theme::Font::Outlined, 17).color =
         theme::kLemon;
     theme::Pulse(button.node.SetActive(false));
 
