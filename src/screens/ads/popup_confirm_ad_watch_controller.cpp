@@ -1,0 +1,36 @@
+#include "screens/ads/popup_confirm_ad_watch_controller.h"
+
+#include "screens/ads/flying_ad_pause.h"
+#include "screens/ads/watch_ad_behaviour.h"
+#include "screens/rewards/coin_popup_calls.h"
+
+namespace {
+constexpr float kBonusPause = 120;
+}
+
+void PopupConfirmAdWatchController::Init(int coins, std::function<void(bool)> afterWatching) {
+    coinsAmount = coins;
+    actionAfterWatchingAd = std::move(afterWatching);
+    for (const Ref<Label> label : {coinsToRewardText, coinsToRewardButtonText}) {
+        if (label) label->SetText(std::to_string(coins));
+    }
+}
+
+void PopupConfirmAdWatchController::OnWatchAdTap() {
+    if (!visible) return;
+    WithholdCoinBonusFor(kBonusPause);
+    const auto video = GetNode().Get<WatchAdBehaviour>();
+    if (!video) return;
+    video->callback = OwnedBy(*this, [this](bool watched) { AfterVideo(watched); });
+    video->onWatchAdImmediate = OwnedBy(*this, [this] { HidePopup(); });
+    video->WatchAd(coinsAmount);
+}
+
+void PopupConfirmAdWatchController::AfterVideo(bool watched) {
+    if (actionAfterWatchingAd) actionAfterWatchingAd(watched);
+    if (watched) {
+        ShowGrantedCoins(coinsAmount);
+        flying_ad_pause::Begin();
+    }
+    OnFinishConfirmedAdWatch.Raise();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/popups/popup_base_controller.h"
+
+// States what a video pays, and starts it through the WatchAdBehaviour on its node.
+class PopupConfirmAdWatchController : public PopupBaseController {
+public:
+    static constexpr char kName[] = "PopupConfirmAdWatch";
+
+    void Init(int coins, std::function<void(bool)> afterWatching);
+    void OnWatchAdTap();
+
+    Event<> OnFinishConfirmedAdWatch;  // After every video started here, watched or not.
+
+    // Optional.
+    Ref<Label> coinsToRewardText;
+    Ref<Label> coinsToRewardButtonText;
+
+private:
+    void AfterVideo(bool watched);
+
+    int coinsAmount = 0;
+    std::function<void(bool)> actionAfterWatchingAd;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/prelude.h"
+
+// Trades one rewarded video for coins, at once or after asking.
+class WatchAdBehaviour : public Component {
+public:
+    static constexpr int kFlyingAdAmount = -1;  // Stands for whatever the flying button pays now.
+
+    // Answers false at once when there is no video. An empty handler stands for `callback`.
+    void WatchAd(std::function<void(bool)> onWatchingAddHandler);
+    void WatchAd(int coinsAmount);
+    void WatchAd();  // For the usual amount.
+
+    void OpenConfirmationPopup(int coinAmountForPopup);
+    void OpenConfirmationPopupForFlyingAd(int coinAmountForPopup) { OpenConfirmationPopup(coinAmountForPopup); }
+
+    std::function<void(bool)> callback;        // Hears how each video ended.
+    std::function<void()> onWatchAdImmediate;  // Runs once, when a video or the question is next asked for.
+    bool isInteractable = true;
+
+private:
+    void AnnounceRequest();
+};

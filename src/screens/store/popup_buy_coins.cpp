@@ -1,0 +1,45 @@
+#include "screens/store/popup_buy_coins.h"
+
+#include "foundation/player/player_manager.h"
+#include "screens/rewards/coin_popup_calls.h"
+#include "services/localization/localize_me.h"
+#include "ui/util/util.h"
+#include "ui/widgets/not_enough_coins_text_tinting.h"
+
+void PopupBuyCoins::Init(const IAP& exchange) {
+    item = &exchange;
+    const std::string price = std::to_string(exchange.chargesAmount);
+    fromAmountText->SetText(price);
+    fromImage->sprite = exchange.chargesPrefab;
+    LocalizeMe::Bind(fromText->GetNode(), exchange.chargesType);
+    toAmountText->SetText(std::to_string(exchange.givenAmount));
+    toImage->sprite = exchange.givenPrefab;
+    LocalizeMe::Bind(toText->GetNode(), exchange.givenName);
+    LocalizeMe::Bind(descriptionBuyText->GetNode(), exchange.descriptionBuy);
+    priceButtonText->SetText(price);
+
+    const Currencies currency = Util::CurrencyWithId(exchange.chargesType);
+    if (costTextTinter) {
+        costTextTinter->currencyToCheck = currency;
+        costTextTinter->SetRequiredCoins(exchange.chargesAmount);
+    }
+    DisplayProperCurrencyInPayButton(currency == Currencies::GEM ? currency : Currencies::PREMIUM);
+}
+
+void PopupBuyCoins::DisplayProperCurrencyInPayButton(Currencies currency) {
+    if (currency == Currencies::PREMIUM) return;
+    coinImage->SetActive(currency == Currencies::COIN);
+    gemImage->SetActive(currency == Currencies::GEM);
+}
+
+void PopupBuyCoins::BuyCoins() {
+    if (!visible) return;
+    PlayerManager& player = *PlayerManager::Instance();
+    if (!player.HasEnoughCurrency(item->chargesType, item->chargesAmount)) {
+        HidePopup();
+        return Util::OpenStoreIfNotVisible();
+    }
+    if (!player.BuyCoins(*item)) return;
+    ShowGrantedCoins(item->givenAmount);
+    ToggleVisibility();
+}
