@@ -31,6 +31,8 @@ public:
                         const std::vector<std::string>& ShowHatReward = {});
     // Runs `grant`, and answers the popups that it would have shown or queued.
     DisplayQueue HoldDisplays(const std::function<void()>& grant);
+    // Shows the first of them now and queues the others.
+    void Present(DisplayQueue displays);
     void ManageRewards();  // Shows the next queued reward.
 
     void OnCreate() override;
@@ -43,7 +45,6 @@ private:
     void GrantToy(const Reward& reward, bool displayReward, Novelties& novelties);
     void GrantHat(const Reward& reward, Novelties& novelties);
     void PayForDuplicate(const std::string& rewardOnDuplicateId, bool displayReward);
-    void Present(DisplayQueue displays);
 
     DisplayQueue queue;
     DisplayQueue* held = nullptr;

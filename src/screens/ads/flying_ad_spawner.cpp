@@ -111,7 +111,8 @@ void FlyingAdSpawnerV2Controller::UpdateWaitingTimeForNewAd() {
         player.SetTimeOfLastFlyingAdSeen();
         return StartWait(spacing);
     }
-    const double left = (player.GetTimeOfLastFlyingAdSeen().AddSeconds(spacing) - platform::Clock().Now()).TotalSeconds();
+    const double left =
+        (player.GetTimeOfLastFlyingAdSeen().AddSeconds(spacing) - platform::Clock().Now()).TotalSeconds();
     StartWait(left > 0 ? static_cast<int>(left) : 1);
 }
 

@@ -70,7 +70,8 @@ Routine HatGachaController::PlaySpinAnimation() {
     glowAnimator->SetEnabled(true);
     gachaDoorAnimator->Play("openingdoor");
     glowAnimator->Play("dooropen");
-    co_await Until([this] { return !Util::IsAnimatorPlaying(*gachaDoorAnimator) && !Util::IsAnimatorPlaying(*glowAnimator); });
+    co_await Until(
+        [this] { return !Util::IsAnimatorPlaying(*gachaDoorAnimator) && !Util::IsAnimatorPlaying(*glowAnimator); });
     animation_ = {};
     FinishSpin();
 }

@@ -93,7 +93,8 @@ void PopupHatSelectorController::OnSwipeEvent(SwipeDetectorController::Direction
 
 void PopupHatSelectorController::ShowPageIndicators() {
     const PlayerManager& player = *PlayerManager::Instance();
-    amountOfItems->SetText(fmt::format("{}/{}", player.GetOwnedHats().size(), HatManager::Instance()->GetAllHats().size()));
+    amountOfItems->SetText(
+        fmt::format("{}/{}", player.GetOwnedHats().size(), HatManager::Instance()->GetAllHats().size()));
     for (const auto& button : pageButtonControllers) button->HideNewContent();
     for (const std::string& hatId : player.GetOwnedHats()) {
         const int page = PageOf(hatId);

@@ -1,5 +1,4 @@
 // The shelf's selected hat: showing it, wearing it, and the four ways of getting it.
-#include "services/localization/localization_manager.h"
 #include "foundation/player/player_manager.h"
 #include "foundation/utils/utils.h"
 #include "progression/catalogs/hat_manager.h"
@@ -9,6 +8,7 @@
 #include "screens/hats/popup_hat_selector_controller.h"
 #include "screens/rewards/popup_get_hat_controller.h"
 #include "screens/store/money_purchase.h"
+#include "services/localization/localization_manager.h"
 #include "services/localization/localize_me.h"
 #include "services/purchases/iap_controller.h"
 #include "ui/links/minor_gate.h"

@@ -18,8 +18,8 @@ void RaiseBadge() {
 Routine DailySpinListener::CheckDailySpinAvailability() {
     co_await InitializationManager::Ready();
     OnNewDailySpinAvailable.Subscribe(*this, &DailySpinListener::NewSpinAvailable);
-    PlayerManager::Instance()->OnNewToyUnlockedInMachine.Subscribe(*this,
-                                                                   &DailySpinListener::CheckDailySpinButtonAvailability);
+    PlayerManager::Instance()->OnNewToyUnlockedInMachine.Subscribe(
+        *this, &DailySpinListener::CheckDailySpinButtonAvailability);
     // Watches the clock instead of sleeping until midnight, since game time stands still while the phone sleeps.
     for (;;) {
         if (DailySpinHelper::IsResetDue() && DailySpinHelper::IsDailySpinAvailable()) OnNewDailySpinAvailable.Raise();

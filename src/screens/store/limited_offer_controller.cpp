@@ -18,7 +18,8 @@ void RaiseBadge() {
 
 void LimitedOfferController::OnStart() {
     InitializationManager::WhenReady(*this, [this] {
-        PlayerManager::Instance()->OnShowStarterPack.Subscribe(*this, &LimitedOfferController::CheatShowSpecialOfferIcon);
+        PlayerManager::Instance()->OnShowStarterPack.Subscribe(*this,
+                                                               &LimitedOfferController::CheatShowSpecialOfferIcon);
         NotificationButtonManager::Instance()->OnNotifyButton.Subscribe(*this, &LimitedOfferController::CountDownToEnd);
         timerToActivate->OnTimerReachedZero.Subscribe(*this, &LimitedOfferController::Init);
         timerToHideButton->OnTimerReachedZero.Subscribe(*this, &LimitedOfferController::HideSpecialOfferIcon);
@@ -39,7 +40,8 @@ void LimitedOfferController::Init() {
 // Whoever raises the badge may have moved the offer's end.
 void LimitedOfferController::CountDownToEnd(NotifyButtons raised) {
     if (raised != NotifyButtons::STARTER_PACK_OFFER) return;
-    if (const auto end = PlayerManager::Instance()->CalculateTimeLimitedOffer()) timerToHideButton->StartCountdown(*end, 1);
+    if (const auto end = PlayerManager::Instance()->CalculateTimeLimitedOffer())
+        timerToHideButton->StartCountdown(*end, 1);
 }
 
 void LimitedOfferController::HideSpecialOfferIcon() {

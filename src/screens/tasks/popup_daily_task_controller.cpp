@@ -28,7 +28,7 @@ void PopupDailyTaskController::Init() {
     const Task* finalTask = player.ReturnCompletedAllTask();
     TaskCompletedAllConfig = finalTask ? std::optional(*finalTask) : std::nullopt;
     InstantiateTasks();
-    finalTask && player.IsTaskClaimed(finalTask->id) ? ShowClaimedReward() : HideClaimedReward();
+    finalTask&& player.IsTaskClaimed(finalTask->id) ? ShowClaimedReward() : HideClaimedReward();
 }
 
 void PopupDailyTaskController::InstantiateTasks() {
