@@ -7,6 +7,7 @@
 #include "scenes/machine/machine.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/startup/startup_scenes.h"
+#include "scenes/store/store.h"
 #include "scenes/transitions/curtain_scenes.h"
 #include "scenes/worlds/world_buttons.h"
 #include "scenes/worlds/world_selector_scene.h"
@@ -30,5 +31,6 @@ void RegisterCatalog() {
     engine::RegisterTemplate("Loader", BuildLoader);
     RegisterEggTemplates();
     RegisterWorldTemplates();
+    RegisterStoreTemplates();
     RegisterFrameworkResources();
 }

@@ -4,6 +4,7 @@
 #include "scenes/puzzles/puzzle_gallery.h"
 #include "scenes/rewards/reward_popups.h"
 #include "scenes/shell/small_popups.h"
+#include "scenes/store/store_popups.h"
 #include "scenes/theme/theme.h"
 
 namespace {
@@ -23,4 +24,5 @@ void BuildCommonPopups(Node& popups) {
     BuildPuzzleGallery(popups);
     BuildRewardPopups(popups);
     BuildQuitAndOfferWallPopups(popups);
+    BuildStorePopups(popups);
 }

@@ -39,6 +39,13 @@ def wheel():
            for i in range(2 * SECTORS)]
 
 
+@picture("Rewards/wheel_highlight", 400, 400)
+def wheel_highlight():
+    (left, top), (right, _) = polar(172, -180 / SECTORS), polar(172, 180 / SECTORS)
+    sector = f"M0 0L{left} {top}A172 172 0 0 1 {right} {top}z"
+    return path(sector, YELLOW, 0), line(sector, INK, 10), line(sector, SNOW, 5)
+
+
 @picture("Rewards/wheel_hub", 84, 84)
 def wheel_hub():
     return circle(0, 0, 38, GOLD, 5), circle(0, 0, 27, RED, 3), star(0, 1, 19, SNOW, 0), shine(-18, -26, 6)

@@ -51,7 +51,8 @@ Animator& BuildChestPicture(Node& card, const std::string& closed) {
     return animator;
 }
 
-Controller::Chest BuildChest(Controller& popup, Node& card, const std::string& picture, const theme::ButtonParts& open) {
+Controller::Chest BuildChest(Controller& popup, Node& card, const std::string& picture,
+                             const theme::ButtonParts& open) {
     const At foot = At::Bottom(56, open.node.Size());
     open.node.Place(foot.position, foot.size, foot.anchor);
     const theme::Amount time = TimePill(card, At::Bottom(56, {166, 44}, 4));

@@ -17,7 +17,8 @@ using Controller = PopupDailySpinController;
 constexpr Vec2 kWheelSize{400, 400};
 
 void BuildSector(Node& wheel, int index) {
-    Node& node = theme::Group(wheel, "Sector" + std::to_string(index), {}).SetRotation(-index * Controller::kSectorDegrees);
+    Node& node =
+        theme::Group(wheel, "Sector" + std::to_string(index), {}).SetRotation(-index * Controller::kSectorDegrees);
     auto& sector = node.Add<WheelSector>();
     theme::Picture(node, "Highlight", "Rewards/wheel_highlight", {.size = kWheelSize}).GetNode().SetActive(false);
     sector.picture = theme::Picture(node, "Prize", {}, {{0, 128}, {70, 70}});
@@ -59,8 +60,8 @@ void BuildPopup(Node& popups) {
     const At action = At::Bottom(82, {280, 78});
     const auto free = theme::PillButton(panel, "Spin", "spin_free_singleString", action);
     theme::Pulse(free.node, 0.03f);
-    const auto video =
-        theme::PillButton(panel, "SpinForVideo", "popup_daily_spin_watch_ad_button_price_ad", action, Hue::Violet, "Icons/video");
+    const auto video = theme::PillButton(panel, "SpinForVideo", "popup_daily_spin_watch_ad_button_price_ad", action,
+                                         Hue::Violet, "Icons/video");
     popup.freeButtonGO = free.OnClick(popup, &Controller::OnSpinButtonTap).node;
     popup.adButtonGO = video.OnClick(popup, &Controller::OnSpinWithAdButtonTap).node;
     popup.buttonsForSpinning = {free.button, video.button, theme::CloseOf(panel)};
@@ -69,7 +70,8 @@ void BuildPopup(Node& popups) {
     theme::Text(wait, "Caption", "popup_daily_spin_offer_timer_description_cooldown", {{0, 28}, {400, 30}});
     popup.canvasTimerGO = wait;
     popup.timer = AddCountdown(popup.GetNode(), TimePill(wait, {{0, -14}, {180, 42}}).label);
-    popup.noVideoGO = theme::Text(panel, "NoVideo", "popup_store_no_internet_title", action, Font::Caption, 22).GetNode();
+    popup.noVideoGO =
+        theme::Text(panel, "NoVideo", "popup_store_no_internet_title", action, Font::Caption, 22).GetNode();
 }
 
 void WireButton(const theme::ButtonParts& button) {

@@ -26,7 +26,8 @@ void BuildTaskRow(Node& card) {
 
     row.iconTransform = theme::Picture(card, "Icon", {}, {{-176, 3}, {74, 74}});
     row.title = theme::AlignLeft(theme::Text(card, "Title", {}, {{kTextX, 41}, {kTextWidth, 28}}, Font::Heading, 22));
-    row.description = theme::AlignLeft(theme::Text(card, "Description", {}, {{kTextX, 8}, {kTextWidth, 40}}, Font::Caption, 17));
+    row.description =
+        theme::AlignLeft(theme::Text(card, "Description", {}, {{kTextX, 8}, {kTextWidth, 40}}, Font::Caption, 17));
 
     const At progress{{kTextX, -30}, {kTextWidth, 30}};
     Node& done = theme::Group(card, "Done");
@@ -61,16 +62,18 @@ void BuildPopup(Node& popups) {
     popup.verticalGrid = theme::Column(panel, "Tasks", At::Top(270, {kRow.x, 400}), 8);
 
     Node& footer = theme::Well(panel, "GrandPrize", At::Top(566, {kRow.x, 172}));
-    popup.NotClaimedRewardsGO = BuildFooterText(footer, "Unclaimed", "Rewards/chest_premium", "popup_daily_task_description");
-    popup.ClaimedRewardsGO = BuildFooterText(footer, "Claimed", "Heroine/pose_happy", "popup_daily_checklist_claimed_reward");
+    popup.NotClaimedRewardsGO =
+        BuildFooterText(footer, "Unclaimed", "Rewards/chest_premium", "popup_daily_task_description");
+    popup.ClaimedRewardsGO =
+        BuildFooterText(footer, "Claimed", "Heroine/pose_happy", "popup_daily_checklist_claimed_reward");
 
     const At action{{62, -34}, {260, 70}};
     Node& wait = theme::Group(footer, "NewTasks", action);
     theme::Text(wait, "Caption", "popup_daily_task_content_reset_label", {{0, 26}, {300, 26}}, Font::Caption, 17);
     popup.timerGO = wait;
     popup.timer = AddCountdown(popup.GetNode(), TimePill(wait, {{0, -12}, {170, 40}}).label);
-    const auto claimAll =
-        theme::PillButton(footer, "ClaimAll", "popup_daily_task_big_reward_button_uptext", action, Hue::Gold, "Icons/gift");
+    const auto claimAll = theme::PillButton(footer, "ClaimAll", "popup_daily_task_big_reward_button_uptext", action,
+                                            Hue::Gold, "Icons/gift");
     theme::Pulse(claimAll.node, 0.04f, 0.8f);
     popup.claimAllTasksButtonGO = claimAll.OnClick(popup, &Controller::ClaimAllCompletedTasksButton).node;
 }

@@ -24,7 +24,8 @@ Node& BuildTicketMeter(Node& parent, const At& at) {
     Node& held = theme::Group(meter, "Held");
     for (int index = 0; index < kTicketPlaces; ++index) {
         const At place{{(index - (kTicketPlaces - 1) / 2.0f) * side, 0}, Vec2(side)};
-        theme::Picture(places, "Place", "Icons/ticket", place, theme::kMuted.WithAlpha(0.3f)).look = engine::Look::Silhouette;
+        theme::Picture(places, "Place", "Icons/ticket", place, theme::kMuted.WithAlpha(0.3f)).look =
+            engine::Look::Silhouette;
         theme::Picture(held, "Ticket", "Icons/ticket", place);
     }
     meter.Add<TicketsShowController>().ticketGroup = held;
@@ -45,7 +46,8 @@ Animator& BuildMachine(Node& stage) {
         machine.SetRotation(2.5f * shudder).SetScale({1 + 0.02f * shudder, 1 - 0.02f * shudder});
     };
     const auto drop = [&capsule](float t) {
-        static const Curve kHeight{{0, kChute.y + 8}, {0.35f, kChute.y - 22, Ease::OutBounce}, {0.8f, 10, Ease::OutBack}};
+        static const Curve kHeight{
+            {0, kChute.y + 8}, {0.35f, kChute.y - 22, Ease::OutBounce}, {0.8f, 10, Ease::OutBack}};
         static const Curve kSize{{0, 0.3f}, {0.35f, 0.9f}, {0.8f, 2.4f, Ease::OutBack}, {1, 2.6f}};
         capsule.SetY(kHeight(t)).SetScale(kSize(t)).SetRotation(14 * std::sin(t * 24));
     };

@@ -29,13 +29,16 @@ void BuildCell(Node& node) {
     auto& cell = node.SetSize(kCell).Add<HatCollectionItemController>();
     const auto button = theme::BareButton(node, "Select", At::Fill());
     button.OnClick(cell, &HatCollectionItemController::OnCollectionItemClick);
-    Node& selection = theme::Picture(button.face, "Selection", "Ui/rounded", At::Fill(Margins::All(4)), theme::kCream).GetNode();
+    Node& selection =
+        theme::Picture(button.face, "Selection", "Ui/rounded", At::Fill(Margins::All(4)), theme::kCream).GetNode();
     theme::Picture(selection, "Ring", "Ui/selection", At::Fill(Margins::All(-6)));
     cell.selectedGO = selection;
     cell.hatContainer = theme::Picture(button.face, "Hat", {}, {{0, 4}, {112, 126}});
     cell.lockedTint = Color::Hex(0x9d8cb8);
-    cell.lockIcon = theme::Picture(button.face, "Lock", "Icons/lock", {{-20, 20}, {30, 30}, anchor::kBottomRight}).GetNode();
-    cell.boughtWithMoney = theme::Picture(button.face, "Special", "Icons/star", {{19, 20}, {30, 30}, anchor::kBottomLeft}).GetNode();
+    cell.lockIcon =
+        theme::Picture(button.face, "Lock", "Icons/lock", {{-20, 20}, {30, 30}, anchor::kBottomRight}).GetNode();
+    cell.boughtWithMoney =
+        theme::Picture(button.face, "Special", "Icons/star", {{19, 20}, {30, 30}, anchor::kBottomLeft}).GetNode();
     cell.recentlyUnlocked = theme::Badge(node);
 }
 
@@ -67,10 +70,10 @@ void BuildActions(Node& card, Shelf& shelf, const At& at) {
     shelf.buyNowButtonPrice = price.label;
     shelf.buyNowButtonCurrency = price.icon;
     shelf.notEnoughCurrencyController = price.label->GetNode().Add<NotEnoughCoinsTextTinting>();
-    shelf.buyButtonFree =
-        theme::PillButton(offer, "TakeFree", "popup_hat_selector_buy_button_free_uptext", {.size = at.size}, Hue::Green, "Icons/gift")
-            .OnClick(shelf, &Shelf::BuySelectedHat)
-            .node;
+    shelf.buyButtonFree = theme::PillButton(offer, "TakeFree", "popup_hat_selector_buy_button_free_uptext",
+                                            {.size = at.size}, Hue::Green, "Icons/gift")
+                              .OnClick(shelf, &Shelf::BuySelectedHat)
+                              .node;
 
     const auto money = theme::PriceButton(card, "BuyWithMoney", {}, at, Hue::Gold);
     shelf.buyNowButtonWithRealMoneyButton = money.OnClick(shelf, &Shelf::BuySelectedHat).node;
@@ -81,8 +84,9 @@ void BuildActions(Node& card, Shelf& shelf, const At& at) {
     shelf.buyNowButtonDownloadButton = link.OnClick(shelf, &Shelf::BuySelectedHat).node;
     shelf.buyNowWithDownloadButtonPrice = link.label;
 
-    shelf.equipNowButton =
-        theme::PillButton(card, "Wear", "hat_equip_singleString", at, Hue::Blue).OnClick(shelf, &Shelf::OnEquipNowTap).node;
+    shelf.equipNowButton = theme::PillButton(card, "Wear", "hat_equip_singleString", at, Hue::Blue)
+                               .OnClick(shelf, &Shelf::OnEquipNowTap)
+                               .node;
 
     Node& worn = theme::Well(card, "Wearing", at);
     theme::Picture(worn, "Tick", "Icons/check", {{36, 0}, {40, 40}, anchor::kLeft});
@@ -133,7 +137,8 @@ void BuildQuestion(Node& popups) {
     popup.hatName = theme::TitleOf(panel);
     popup.hatImageContainer = theme::Picture(PrizeStage(panel, 200, 170, kRose), "Hat", {}, {{0, 10}, {195, 260}});
     theme::Text(panel, "Question", "popup_confirm_buy_hat_text", At::Top(368, {380, 76}));
-    const OfferButtonParts buy = OfferButton(ButtonRow(panel), "Buy", "popup_confirm_buy_hat_button_text", "Icons/coin");
+    const OfferButtonParts buy =
+        OfferButton(ButtonRow(panel), "Buy", "popup_confirm_buy_hat_button_text", "Icons/coin");
     buy.button.OnClick(popup, &Controller::ConfirmBuyHat);
     popup.hatButtonPrice = buy.amount.label;
     popup.hatButtonCurrency = buy.amount.icon;

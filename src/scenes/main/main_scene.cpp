@@ -3,12 +3,16 @@
 #include "engine/render/screen.h"
 #include "scenes/audio/audio_channels.h"
 #include "scenes/common_popups.h"
+#include "scenes/daily/daily.h"
 #include "scenes/eggs/eggs.h"
+#include "scenes/hats/hat_shelf.h"
 #include "scenes/machine/machine.h"
 #include "scenes/main/main_screen.h"
 #include "scenes/refill/refill.h"
 #include "scenes/shell/shell.h"
+#include "scenes/store/store.h"
 #include "scenes/theme/theme.h"
+#include "scenes/video_offers/video_offers.h"
 #include "scenes/worlds/world_buttons.h"
 
 namespace {
@@ -50,4 +54,10 @@ void BuildMainScene(Node& scene) {
     BuildCommonPopups(screen.popups);
     BuildShell(screen);
     BuildWorldButtons(screen);
+    BuildStoreOffers(screen);
+    BuildHatShelf(screen);
+    BuildDailyTasks(screen);
+    BuildDailySpin(screen);
+    BuildDailyChest(screen);
+    BuildVideoOffers(screen);
 }

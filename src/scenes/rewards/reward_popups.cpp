@@ -1,6 +1,7 @@
 #include "scenes/rewards/reward_popups.h"
 
 #include "engine/audio/audio_source.h"
+#include "scenes/hats/hat_gacha.h"
 #include "scenes/rewards/new_toy_popup.h"
 #include "scenes/rewards/prize_parts.h"
 #include "screens/rewards/popup_get_coin_controller.h"
@@ -76,10 +77,7 @@ void BuildCurrencyPopup(Node& popups) {
 
     Node& buttons = ButtonRow(panel);
     CollectButton(buttons, popup);
-    popup.TicketsTransform = theme::PillButton(buttons, "GoToHats", "popup_ingamecurrency_tickets_goto",
-                                               {.size = kRowButtonSize}, Hue::Violet)
-                                 .OnClick(popup, &Controller::GoToHats)
-                                 .node;
+    popup.TicketsTransform = BuildTicketPanel(buttons, popup);
 }
 
 void BuildHatPopup(Node& popups) {

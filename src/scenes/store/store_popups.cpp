@@ -38,14 +38,13 @@ void BuildSpecialPack(Node& card) {
     theme::Text(card, "Deal", "General_SpecialDeal", {{-2, 36}, {160, 26}}, Font::Body, 18);
     row.currencyValue = theme::Text(card, "Amount", {}, {{-2, 2}, {150, 48}}, Font::Title, 40);
     row.currencyType = theme::Text(card, "Currency", {}, {{-2, -31}, {150, 24}}, Font::Body, 17);
-    row.buyButtonText = theme::PriceButton(card, "Buy", {}, {{146, 2}, {128, 60}})
-                            .OnClick(row, &StoreItemController::BuyItem)
-                            .label;
+    row.buyButtonText =
+        theme::PriceButton(card, "Buy", {}, {{146, 2}, {128, 60}}).OnClick(row, &StoreItemController::BuyItem).label;
 }
 
 Node& BuildFreeGems(Node& panel, PopupStoreController& store) {
-    const auto button = theme::PillButton(panel, "OfferWall", "General_Free", At::Top(488, {kRowWidth, 62}),
-                                          Hue::Mint, "Icons/gem");
+    const auto button =
+        theme::PillButton(panel, "OfferWall", "General_Free", At::Top(488, {kRowWidth, 62}), Hue::Mint, "Icons/gem");
     auto& dot = button.node.Add<NotificationShowOfferwall>();
     dot.notification = theme::Badge(button.node);
     return button.OnClick(dot, &NotificationShowOfferwall::OnTap)
@@ -60,7 +59,8 @@ Node& BuildClosedNotice(Node& panel, PopupStoreController& store) {
     theme::Text(sign, "Closed", "popup_store_no_internet_cartel_title", {{32, -4}, {184, 56}}, Font::Heading, 34);
     theme::Text(notice, "Title", "popup_store_no_internet_title", At::Top(184, {400, 40}), Font::Heading);
     theme::Text(notice, "Description", "popup_store_no_internet_description", At::Top(250, {400, 84}));
-    theme::PillButton(notice, "Retry", "popup_store_no_internet_retry_button", At::Bottom(56), Hue::Blue, "Icons/refill")
+    theme::PillButton(notice, "Retry", "popup_store_no_internet_retry_button", At::Bottom(56), Hue::Blue,
+                      "Icons/refill")
         .OnClick(store, &PopupStoreController::ButtonOnline);
     return notice.SetActive(false);
 }

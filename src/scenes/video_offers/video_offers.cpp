@@ -24,8 +24,8 @@ void BuildQuestion(Node& popups) {
     theme::Text(panel, "Question", "popup_confirm_watch_ad_description", At::Top(340, {400, 60}), Font::Heading, 23);
     theme::Text(panel, "Aside", "popup_confirm_watch_ad_subtext", At::Top(396, {400, 48}), Font::Caption);
 
-    const OfferButtonParts watch =
-        OfferButton(ButtonRow(panel), "WatchAd", "popup_confirm_watch_ad_button_call_to_action", "Icons/coin", Hue::Violet);
+    const OfferButtonParts watch = OfferButton(
+        ButtonRow(panel), "WatchAd", "popup_confirm_watch_ad_button_call_to_action", "Icons/coin", Hue::Violet);
     watch.button.OnClick(popup, &Controller::OnWatchAdTap);
     popup.coinsToRewardButtonText = watch.amount.label;
 }

@@ -1,6 +1,7 @@
 #include "screens/rewards/popup_get_hat_controller.h"
 
 #include "progression/catalogs/hat_manager.h"
+#include "screens/hats/popup_hat_selector_controller.h"
 #include "services/audio/audio_manager.h"
 #include "services/localization/localize_me.h"
 #include "ui/badges/notification_button_manager.h"
@@ -23,10 +24,14 @@ void PopupGetHatController::Init(const Hat& hat, bool showAllButtons, std::funct
     PlaySound("EggHatching");
 }
 
-bool PopupGetHatController::ShowSelectedHatInShelfIfPossible(const Hat& /*hat*/, bool openShelfIfNotVisible) {
-    const auto shelf = PopupManager::Find("PopupHatSelector");
+bool PopupGetHatController::ShowSelectedHatInShelfIfPossible(const Hat& hat, bool openShelfIfNotVisible) {
+    const auto shelf = PopupManager::Find<PopupHatSelectorController>(PopupHatSelectorController::kName);
     if (!shelf) return false;
-    if (!shelf->IsVisible() && openShelfIfNotVisible) {
+    if (shelf->IsVisible()) {
+        shelf->Init(hat.id);
+        shelf->SelectHatWithId(hat.id);
+    } else if (openShelfIfNotVisible) {
+        shelf->Init();
         shelf->ToggleVisibility();
     }
     return true;

@@ -3,11 +3,6 @@
 #include "foundation/data/dao.h"
 #include "services/localization/localize_me.h"
 #include "ui/helpers/asset_helper.h"
-#include "ui/popups/popup_manager.h"
-
-namespace {
-constexpr char kHatShelf[] = "PopupHatSelector";
-}
 
 bool PopupGetInGameCurrencyPopupController::Init(const std::string& currencyId, int amount) {
     const Currency* currency = FindRow(DAO::Data().Minigame.Currency, &Currency::id, currencyId);
@@ -16,15 +11,9 @@ bool PopupGetInGameCurrencyPopupController::Init(const std::string& currencyId, 
     currencyAmount->SetText(std::to_string(amount));
     LocalizeMe::Bind(currencyTitle->GetNode(), currency->titleKey);
     LocalizeMe::Bind(currencyDescription->GetNode(), currency->descriptionKey);
-    TicketsTransform->SetActive(currencyId == "tickets" && PopupManager::Find(kHatShelf));
+    TicketsTransform->SetActive(currencyId == "tickets");
     currencyImagePosition->DestroyChildren();
     AssetHelper::InstantiateAsset(currency->assetPath, *currencyImagePosition);
     ShowPopup();
     return true;
-}
-
-void PopupGetInGameCurrencyPopupController::GoToHats() {
-    const Ref<PopupBaseController> shelf = PopupManager::Find(kHatShelf);
-    if (shelf && !shelf->IsVisible()) shelf->ToggleVisibility();
-    HidePopup();
 }

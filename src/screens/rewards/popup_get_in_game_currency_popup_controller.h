@@ -11,7 +11,6 @@ public:
 
     // False, and nothing is shown, for an id that no currency has.
     bool Init(const std::string& currencyId, int amount);
-    void GoToHats();  // Where tickets are spent.
 
     Ref<Label> currencyAmount;
     Ref<Label> currencyTitle;

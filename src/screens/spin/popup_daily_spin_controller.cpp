@@ -1,5 +1,6 @@
 #include "screens/spin/popup_daily_spin_controller.h"
 
+#include "engine/core/format.h"
 #include "foundation/boot/initialization_manager.h"
 #include "foundation/player/player_manager.h"
 #include "progression/rewards/reward_manager.h"
