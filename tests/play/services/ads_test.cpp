@@ -1,0 +1,101 @@
+#include "drive/commands.h"
+#include "platform/desktop/stand_in_ads.h"
+#include "play/services/services_test.h"
+#include "services/ads/ad_manager.h"
+#include "services/audio/audio_manager.h"
+#include "ui/util/util.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace testing;
+
+class AdsTest : public ServicesTest {
+protected:
+    void SetUp() override { StartWith(Profile().TutorialDone()); }
+
+    void AskForVideo() {
+        Util::BlockUI();
+        AdManager::Instance()->RewardWithAd([this](bool rewarded) { answers.push_back(rewarded); });
+        EXPECT_FALSE(AudioManager::Instance()->isSfxOn);
+    }
+
+    void ExpectTheGameToGoOn() {
+        Step(1);
+        EXPECT_TRUE(AudioManager::Instance()->isSfxOn);
+        EXPECT_TRUE(CanTap("GrabButton"));
+        EXPECT_EQ(platform::Prefs().GetInt("IsInAd"), 0);
+    }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(AdsTest, AVideoPaysOnceASecondAfterItCloses) {
+    AskForVideo();
+    Step(platform::StandInAds::kAdSeconds - 0.1);
+    EXPECT_THAT(VisibleTexts(), Contains("Test ad"));
+    EXPECT_EQ(platform::Prefs().GetInt("IsInAd"), 1);
+    Step(1);
+    EXPECT_FALSE(CanTap("Skip"));
+    EXPECT_THAT(answers, IsEmpty());
+    Step(0.2);
+    EXPECT_THAT(answers, ElementsAre(true));
+    ExpectTheGameToGoOn();
+    EXPECT_THAT(Calls("attribution impression"), SizeIs(1));
+
+    platform::Ads().onVideoClosed.Raise();
+    Step(2);
+    EXPECT_THAT(answers, SizeIs(1));
+}
+
+TEST_F(AdsTest, ASkippedOrFailedVideoPaysNothing) {
+    AskForVideo();
+    Tap("TestAd/Skip");
+    Step(5);
+    ExpectTheGameToGoOn();
+
+    for (const char* command : {"set ads fail", "set ads none"}) {
+        drive::RunCommand(*game, command);
+        AskForVideo();
+        ExpectTheGameToGoOn();
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false, false));
+    EXPECT_TRUE(AdManager::Instance()->IsReady());
+}
+
+TEST_F(AdsTest, ARewardReportedJustAfterTheCloseGoesToItsOwnCaller) {
+    AskForVideo();
+    Tap("TestAd/Skip");
+    platform::Ads().onVideoRewarded.Raise();
+    AskForVideo();
+    Tap("TestAd/Skip");
+    Step(1);
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(AdsTest, AnInterstitialFollowsAHatchedEggForAdultsOnly) {
+    for (const int age : {15, 16}) {
+        StartWith(Profile().TutorialDone().Toys(1, 19).Pref("PlayerAge", age).EggInSlot(0).Record([](PlayerData& player) {
+            player.elementsInSlot[0]->time = engine::DateTime(2027, 1, 1);
+        }));
+        Tap("Slot1");
+        for (int looks = 0; looks < 40 && !OpenPopups().empty() && !CanTap("Skip"); ++looks) {
+            CanTap("Close") ? TapAtOnce("Close") : game->Tap({270, 480});
+            Step(0.5);
+        }
+        EXPECT_FALSE(Player().elementsInSlot[0].has_value());
+        EXPECT_EQ(CanTap("TestAd/Skip"), age == 16);
+    }
+}
+
+TEST_F(AdsTest, GemsFromTheOfferWallArePaidOnce) {
+    const int gemsBefore = Player().premiumCurrency;
+    AdManager::ShowOfferWall();
+    Tap("TestOfferWall/Complete");
+    WaitForPopup("PopupOfferWallSuccess");
+    for (int paid = 0; paid < 2; ++paid) AdManager::Instance()->GiveGemsReward();
+    EXPECT_EQ(Player().premiumCurrency, gemsBefore + platform::StandInAds::kOfferGems);
+}
+
+}  // namespace

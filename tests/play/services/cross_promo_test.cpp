@@ -1,0 +1,171 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/json.h"
+#include "engine/scene/scenes.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "play/services/services_test.h"
+#include "services/cross_promo/cross_promo_manager.h"
+#include "services/cross_promo/promo_choice.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using namespace testing;
+using namespace BrasswickCrossPromo;
+using platform::Files;
+
+// Takes connections on loopback and never answers them.
+class SilentServer {
+public:
+    SilentServer() {
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(handle, reinterpret_cast<sockaddr*>(&address), length), 0);
+        listen(handle, 1);
+        getsockname(handle, reinterpret_cast<sockaddr*>(&address), &length);
+    }
+    ~SilentServer() { close(handle); }
+
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)); }
+
+private:
+    int handle = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+};
+
+CrossPromoPromotedApplication App(std::string id, std::string file = "ad.png", int weight = 1) {
+    CrossPromoPromotedApplication app{.id = id, .name = id, .googleId = "com.example." + id, .weight = weight};
+    for (const ImageSize size : {ImageSize::InterstitialPortrait, ImageSize::LargeBanner, ImageSize::InlineRectangle})
+        app.media.push_back({file, std::string(CrossPromoMedia::ImageSizeString(size)), true});
+    return app;
+}
+
+class CrossPromoTest : public ServicesTest {
+protected:
+    void Offer(std::vector<CrossPromoPromotedApplication> apps, int spacing = 0) {
+        const CrossPromoConfig config{{.spacingLength = spacing, .crossSale = std::move(apps)}, server.Address() + "/cdn/"};
+        server.Reply("/graphql", engine::ToJsonText(CrossPromoData{config}));
+        server.Reply("/cdn/kites/ad.png", picture);
+    }
+
+    Profile OnLaunch(int session, std::string address = {}) const {
+        if (address.empty()) address = server.Address();
+        return Profile().TutorialDone().Pref("MySessions", session).Setting("servers.crossPromo", address + "/graphql");
+    }
+
+    long RequestsTo(const std::string& target) const {
+        return std::ranges::count(server.Requests(), target, &LoopbackServer::Request::target);
+    }
+
+    LoopbackServer server;
+    std::string picture = engine::Bitmap{3, 4, std::vector<std::uint32_t>(12, 0xff55a8f5)}.EncodePng();
+};
+
+TEST_F(CrossPromoTest, EveryThirdLaunchWaitsForThePromotionToBeClosed) {
+    auto kites = App("kites");
+    kites.impressionUrl = server.Address() + "/seen";
+    server.Reply("/seen", "ok");
+    Offer({kites});
+
+    Launch(OnLaunch(1));
+    for (int session = 1; session <= 6; ++session, Relaunch(60)) {
+        Step(10);
+        ASSERT_EQ(CanTap("Promotion/Close"), session % 3 == 0) << session;
+        if (session % 3 == 0) {
+            Tap("GoToGame");
+            EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link), ElementsAre(EndsWith("?id=com.example.kites")));
+            Tap("Promotion/Close");
+            Step(3);
+        }
+        EXPECT_TRUE(CanTap("TapToContinue")) << "Taps on the promotion are not taps on the title";
+    }
+    EXPECT_EQ(RequestsTo("/seen"), 2);
+    EXPECT_EQ(RequestsTo("/graphql"), 1);
+
+    const LoopbackServer::Request query = server.Requests().front();
+    EXPECT_EQ(query.contentType, "application/json; charset=UTF-8");
+    EXPECT_EQ(query.body,
+              R"({"query": "query { application(googleId: \"com.brasswick.tumbletta\") { id name googleId spacingLength )"
+              R"(crossSale { id name googleId media { filename imageSize enabled } weight clickUrl impressionUrl} }, )"
+              R"(cdnUrl } "})");
+}
+
+TEST_F(CrossPromoTest, ABadServerNeverStallsTheLaunch) {
+    const SilentServer slow;
+    const std::string down = SilentServer().Address();
+    server.Reply("/graphql", "<html>junk");
+    for (const std::string& address : {slow.Address(), down, server.Address()}) {
+        Launch(OnLaunch(3, address).Pref(CrossPromoManager::PlayPrefsJsonKey, "{broken").Pref(CrossPromoManager::PlayPrefsTimeKey, "9999999999"));
+        WaitForPrompt();
+        EXPECT_THAT(errors.Take(), AllOf(Not(IsEmpty()), Each(StartsWith("[CrossPromo] "))));
+        EXPECT_EQ(platform::Prefs().GetString(CrossPromoManager::PlayPrefsJsonKey), "{broken");
+    }
+}
+
+TEST_F(CrossPromoTest, NamesThatLeaveTheCacheAreSkipped) {
+    Offer({App("../x"), App(".."), App(""), App("kites", "../../x"), App("kites", "/tmp/x")});
+    Launch(OnLaunch(3));
+    WaitForPrompt();
+    EXPECT_THAT(server.Requests(), SizeIs(1));
+    EXPECT_THAT(Files().ListFolders(Files().DataDir()), Not(Contains(EndsWith("/x"))));
+}
+
+TEST_F(CrossPromoTest, ABrokenPictureIsNeitherShownNorCounted) {
+    picture = "not a picture";
+    Offer({App("kites")});
+    Launch(OnLaunch(3));
+    WaitForPrompt();
+    EXPECT_FALSE(platform::Prefs().HasKey(CrossPromoManager::PlayPrefsLastImpressionTimeKey));
+}
+
+TEST_F(CrossPromoTest, AnHourOldConfigurationIsReplacedAndItsPicturesArePruned) {
+    Offer({App("kites")});
+    Launch(OnLaunch(1));
+    Step(0.2);
+    const std::string cache = Files().DataPath("crosspromo");
+    Files().Write(cache + "/kites/stray.png", picture);
+
+    Relaunch(3590);
+    Step(0.2);
+    EXPECT_THAT(Files().ListFiles(cache + "/kites"), ElementsAre(cache + "/kites/ad.png"));
+
+    Offer({});
+    Relaunch(10);
+    Step(0.2);
+    EXPECT_EQ(RequestsTo("/graphql"), 2);
+    EXPECT_THAT(Files().ListFolders(cache), IsEmpty());
+}
+
+TEST_F(CrossPromoTest, PlacementsAnimateAndKeepTheirSpacing) {
+    Offer({App("kites")}, 300);
+    StartWith(OnLaunch(1));
+    Template("CrossPromo/Example").Instantiate();
+    Tap("Sliding banner");
+    Tap("PromoBanner/Close");
+    Step(0.5);
+    EXPECT_FALSE(engine::scenes::Find("PromoBanner"));
+
+    Skip(120);
+    Tap("Popping popup");
+    EXPECT_FALSE(CanTap("GoToGame"));
+    Skip(180);
+    Tap("Popping popup");
+    EXPECT_TRUE(CanTap("PromoPopup/GoToGame"));
+}
+
+TEST_F(CrossPromoTest, TheChoiceFollowsTheWeightsAndPassesOverInstalledGames) {
+    constexpr int kDraws = 2000, kHuge = 600'000'000;
+    Launch(Profile().Setting("device.installedApps", "com.example.owned"));
+    const CrossPromoCurrentApplication config{.crossSale = {App("owned", "a", 3 * kHuge), App("often", "a", 3 * kHuge),
+                                                            App("never", "a", -5), App("seldom", "a", kHuge)}};
+    std::map<std::string, int> wins;
+    for (int draw = 0; draw < kDraws; ++draw) ++wins[ChooseAppForAd(config, ImageSize::LargeBanner)->id];
+
+    EXPECT_THAT(wins, ElementsAre(Key("often"), Key("seldom")));
+    EXPECT_NEAR(wins["often"], kDraws * 0.75, kDraws * 0.05);
+    EXPECT_EQ(ChooseAppForAd(config, ImageSize::Icon), nullptr);
+}
+
+}  // namespace
