@@ -164,6 +164,11 @@ void BuildSettings(Node& popups) {
 
     BuildButtons(list, settings);
     settings.gameVersion = theme::Text(list, "Version", {}, At::Sized(kWidth, 30), Font::Caption, 16);
+
+    auto& consent = panel.Add<ConsentSettings>();
+    consent.button = theme::RoundButton(panel, "Consent", "Icons/shield", {{20, -12}, {54, 54}, anchor::kTopLeft}, Hue::Mint)
+                         .OnClick(consent, &ConsentSettings::OpenConsentSettings)
+                         .node;
 }
 
 void BuildLanguageEntry(Node& node) {
