@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 10;
-constexpr int kWaitSliceMilliseconds = 20;
+constexpr int kWaitSliceMilliseconds = 1;
 
 std::size_t Collect(char* bytes, std::size_t size, std::size_t count, void* text) {
     static_cast<std::string*>(text)->append(bytes, size * count);

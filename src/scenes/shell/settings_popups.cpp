@@ -166,9 +166,10 @@ void BuildSettings(Node& popups) {
     settings.gameVersion = theme::Text(list, "Version", {}, At::Sized(kWidth, 30), Font::Caption, 16);
 
     auto& consent = panel.Add<ConsentSettings>();
-    consent.button = theme::RoundButton(panel, "Consent", "Icons/shield", {{20, -12}, {54, 54}, anchor::kTopLeft}, Hue::Mint)
-                         .OnClick(consent, &ConsentSettings::OpenConsentSettings)
-                         .node;
+    consent.button =
+        theme::RoundButton(panel, "Consent", "Icons/shield", {{20, -12}, {54, 54}, anchor::kTopLeft}, Hue::Mint)
+            .OnClick(consent, &ConsentSettings::OpenConsentSettings)
+            .node;
 }
 
 void BuildLanguageEntry(Node& node) {

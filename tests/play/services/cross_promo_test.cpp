@@ -45,7 +45,8 @@ CrossPromoPromotedApplication App(std::string id, std::string file = "ad.png", i
 class CrossPromoTest : public ServicesTest {
 protected:
     void Offer(std::vector<CrossPromoPromotedApplication> apps, int spacing = 0) {
-        const CrossPromoConfig config{{.spacingLength = spacing, .crossSale = std::move(apps)}, server.Address() + "/cdn/"};
+        const CrossPromoConfig config{{.spacingLength = spacing, .crossSale = std::move(apps)},
+                                      server.Address() + "/cdn/"};
         server.Reply("/graphql", engine::ToJsonText(CrossPromoData{config}));
         server.Reply("/cdn/kites/ad.png", picture);
     }
@@ -75,7 +76,8 @@ TEST_F(CrossPromoTest, EveryThirdLaunchWaitsForThePromotionToBeClosed) {
         ASSERT_EQ(CanTap("Promotion/Close"), session % 3 == 0) << session;
         if (session % 3 == 0) {
             Tap("GoToGame");
-            EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link), ElementsAre(EndsWith("?id=com.example.kites")));
+            EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link),
+                        ElementsAre(EndsWith("?id=com.example.kites")));
             Tap("Promotion/Close");
             Step(3);
         }
@@ -86,10 +88,11 @@ TEST_F(CrossPromoTest, EveryThirdLaunchWaitsForThePromotionToBeClosed) {
 
     const LoopbackServer::Request query = server.Requests().front();
     EXPECT_EQ(query.contentType, "application/json; charset=UTF-8");
-    EXPECT_EQ(query.body,
-              R"({"query": "query { application(googleId: \"com.brasswick.tumbletta\") { id name googleId spacingLength )"
-              R"(crossSale { id name googleId media { filename imageSize enabled } weight clickUrl impressionUrl} }, )"
-              R"(cdnUrl } "})");
+    EXPECT_EQ(
+        query.body,
+        R"({"query": "query { application(googleId: \"com.brasswick.tumbletta\") { id name googleId spacingLength )"
+        R"(crossSale { id name googleId media { filename imageSize enabled } weight clickUrl impressionUrl} }, )"
+        R"(cdnUrl } "})");
 }
 
 TEST_F(CrossPromoTest, ABadServerNeverStallsTheLaunch) {
@@ -97,7 +100,9 @@ TEST_F(CrossPromoTest, ABadServerNeverStallsTheLaunch) {
     const std::string down = SilentServer().Address();
     server.Reply("/graphql", "<html>junk");
     for (const std::string& address : {slow.Address(), down, server.Address()}) {
-        Launch(OnLaunch(3, address).Pref(CrossPromoManager::PlayPrefsJsonKey, "{broken").Pref(CrossPromoManager::PlayPrefsTimeKey, "9999999999"));
+        Launch(OnLaunch(3, address)
+                   .Pref(CrossPromoManager::PlayPrefsJsonKey, "{broken")
+                   .Pref(CrossPromoManager::PlayPrefsTimeKey, "9999999999"));
         WaitForPrompt();
         EXPECT_THAT(errors.Take(), AllOf(Not(IsEmpty()), Each(StartsWith("[CrossPromo] "))));
         EXPECT_EQ(platform::Prefs().GetString(CrossPromoManager::PlayPrefsJsonKey), "{broken");

@@ -42,8 +42,9 @@ TEST_F(PurchasesTest, EveryPurchaseIsAnsweredOnce) {
 }
 
 TEST_F(PurchasesTest, NoPurchaseIsReportedForAPlayerWhoOptedOut) {
-    const std::pair<const char*, int> refusals[]{{"GDPR_NonConsent", 1}, {"CCPA_NonConsent", 1}, {"GDPROut", 1},
-                                                 {"CCPAOut", 1},         {"PlayerAge", 15},      {"TestConsent.accepted", 0}};
+    const std::pair<const char*, int> refusals[]{{"GDPR_NonConsent", 1}, {"CCPA_NonConsent", 1},
+                                                 {"GDPROut", 1},         {"CCPAOut", 1},
+                                                 {"PlayerAge", 15},      {"TestConsent.accepted", 0}};
     StartWith(Profile().TutorialDone());
     for (const auto& [key, value] : refusals) {
         platform::Prefs().SetInt(key, value);
@@ -72,7 +73,7 @@ TEST_F(PurchasesTest, AStoreThatIsDownEndsTheWaitAndCanBeTriedAgain) {
     Launch(Profile().TutorialDone());
     Store().down = true;
     EnterMachine();
-    const Ref<IAPController> store = IAPController::Instance();
+    const auto store = IAPController::Instance();
     EXPECT_TRUE(store->IsReady());
     EXPECT_EQ(store->GetPrice(kTinyPack), "");
     Buy();

@@ -54,7 +54,8 @@ TEST_F(StartUpTest, TheFirstLaunchInEuropeAsksThreeThingsAndTheSecondNone) {
 }
 
 TEST_F(StartUpTest, TheEuropeanBandGoesByWholeHours) {
-    const std::pair<const char*, bool> zones[]{{"-03:00", false}, {"-02:30", true}, {"+03:45", true}, {"+04:00", false}};
+    const std::pair<const char*, bool> zones[]{
+        {"-03:00", false}, {"-02:30", true}, {"+03:45", true}, {"+04:00", false}};
     for (const auto& [zone, european] : zones) {
         options.now = std::string("2027-03-01T10:00:00") + zone;
         Launch();
@@ -66,8 +67,9 @@ TEST_F(StartUpTest, TheEuropeanBandGoesByWholeHours) {
 
 TEST_F(StartUpTest, TheKeypadKeepsTheLastTwoDigitsAndRefusesZero) {
     Launch();
-    const std::pair<const char*, const char*> steps[]{{"Key0", "- -"}, {"Key1", "1"},  {"Key2", "12"},  {"Key3", "23"},
-                                                      {"Erase", "2"},  {"Erase", "- -"}, {"Erase", "- -"}};
+    const std::pair<const char*, const char*> steps[]{{"Key0", "- -"}, {"Key1", "1"},  {"Key2", "12"},
+                                                      {"Key3", "23"},  {"Erase", "2"}, {"Erase", "- -"},
+                                                      {"Erase", "- -"}};
     for (const auto& [key, shown] : steps) {
         Tap(key);
         EXPECT_EQ(TextAt("Age"), shown);
@@ -155,7 +157,7 @@ TEST_F(StartUpTest, TooLittleSpaceEndsTheLaunchAtTheTitle) {
 
 TEST_F(StartUpTest, OptingOutOfTheSaleOfDataQuitsAndTurnsAttributionOff) {
     StartWith(Profile().TutorialDone());
-    for (const char* control : {"MenuButton", "Settings", "DoNotSell", "Dialog/OptOut", "Dialog/Ok"}) Tap(control);
+    for (const char* control : {"MenuButton", "SettingsButton", "DoNotSell", "Dialog/OptOut", "Dialog/Ok"}) Tap(control);
     EXPECT_TRUE(game->HasEnded());
 
     Restart();

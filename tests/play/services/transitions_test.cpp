@@ -59,7 +59,8 @@ TEST_F(TransitionsTest, TheCurtainTakesEveryTouchAndASecondRequestIsIgnored) {
 TEST_F(TransitionsTest, TheOlderRoadLeadsToTheMachineToo) {
     GoTo(kWorldSelector);
     scenes::Load(kLogo);
-    for (const char* stop : {kLogo, kSplash, kLoading}) WaitUntil([&] { return static_cast<bool>(scenes::Named(stop)); });
+    for (const char* stop : {kLogo, kSplash, kLoading})
+        WaitUntil([&] { return static_cast<bool>(scenes::Named(stop)); });
     WaitUntil([] { return IsAt(kMain); });
     EXPECT_TRUE(CanTap("GrabButton"));
 }
