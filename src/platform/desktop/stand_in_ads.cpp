@@ -14,7 +14,7 @@ const AdError kCannotShow{2, "The advertisement could not be shown"};
 }  // namespace
 
 void StandInAds::SetMode(Mode newMode) {
-    mode = newMode;
+    mode_ = newMode;
     AnnounceVideo();
 }
 
@@ -28,7 +28,7 @@ void StandInAds::SetConsent(bool given) {
 
 void StandInAds::Initialise(const std::string&, const std::vector<AdUnit>&) {
     Calls().Record("ads initialise");
-    initialised = true;
+    initialised_ = true;
     AnnounceVideo();
 }
 
@@ -46,9 +46,9 @@ void StandInAds::SetPaused(bool paused) {
 
 void StandInAds::ShowRewardedVideo() {
     Calls().Record("ads show video");
-    replies.Post([this] {
+    replies_.Post([this] {
         if (!CanShow()) return onVideoShowFailed.Raise(kCannotShow);
-        if (engine::Contains(showing, AdUnit::RewardedVideo)) return;
+        if (engine::Contains(showing_, AdUnit::RewardedVideo)) return;
         onVideoOpened.Raise();
         Present(AdUnit::RewardedVideo);
     });
@@ -56,18 +56,18 @@ void StandInAds::ShowRewardedVideo() {
 
 void StandInAds::LoadInterstitial() {
     Calls().Record("ads load interstitial");
-    replies.Post([this] {
-        if (!initialised || mode == Mode::None) return onInterstitialLoadFailed.Raise(kNoFill);
-        interstitialLoaded = true;
+    replies_.Post([this] {
+        if (!initialised_ || mode_ == Mode::None) return onInterstitialLoadFailed.Raise(kNoFill);
+        interstitialLoaded_ = true;
         onInterstitialReady.Raise();
     });
 }
 
 void StandInAds::ShowInterstitial() {
     Calls().Record("ads show interstitial");
-    replies.Post([this] {
-        const bool loaded = std::exchange(interstitialLoaded, false);
-        if (!loaded || !CanShow() || !showing.empty()) return onInterstitialShowFailed.Raise(kCannotShow);
+    replies_.Post([this] {
+        const bool loaded = std::exchange(interstitialLoaded_, false);
+        if (!loaded || !CanShow() || !showing_.empty()) return onInterstitialShowFailed.Raise(kCannotShow);
         onInterstitialOpened.Raise();
         onInterstitialShown.Raise();
         Present(AdUnit::Interstitial);
@@ -76,27 +76,27 @@ void StandInAds::ShowInterstitial() {
 
 void StandInAds::ShowOfferWall() {
     Calls().Record("ads show offer wall");
-    if (mode != Mode::Ready || !presentOfferWall) return;
-    const auto credit = [this] { replies.Post([this] { onOfferWallCredited.Raise(kOfferGems); }); };
+    if (mode_ != Mode::Ready || !presentOfferWall) return;
+    const auto credit = [this] { replies_.Post([this] { onOfferWallCredited.Raise(kOfferGems); }); };
     presentOfferWall({"Test offer wall",
                       fmt::format("Complete this test offer to earn {} gems.", kOfferGems),
                       {{"Complete", credit}, {"Close"}}});
 }
 
 void StandInAds::AnnounceVideo() {
-    replies.Post([this] {
+    replies_.Post([this] {
         if (IsRewardedVideoAvailable()) onVideoAvailable.Raise();
     });
 }
 
 void StandInAds::Present(AdUnit unit) {
-    showing.push_back(unit);
+    showing_.push_back(unit);
     onImpression.Raise(unit);
     presentAd({unit, kAdSeconds, [this, unit](bool watchedToTheEnd) { Close(unit, watchedToTheEnd); }});
 }
 
 void StandInAds::Close(AdUnit unit, bool watchedToTheEnd) {
-    if (std::erase(showing, unit) == 0) return;
+    if (std::erase(showing_, unit) == 0) return;
     if (unit == AdUnit::Interstitial) return onInterstitialClosed.Raise();
     if (watchedToTheEnd) onVideoRewarded.Raise();
     onVideoClosed.Raise();

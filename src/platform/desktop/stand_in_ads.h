@@ -35,15 +35,15 @@ public:
     void ValidateIntegration() override;
     void SetPaused(bool paused) override;
 
-    bool IsRewardedVideoAvailable() const override { return initialised && mode != Mode::None; }
+    bool IsRewardedVideoAvailable() const override { return initialised_ && mode_ != Mode::None; }
     void ShowRewardedVideo() override;
 
     void LoadInterstitial() override;
-    bool IsInterstitialReady() const override { return interstitialLoaded; }
+    bool IsInterstitialReady() const override { return interstitialLoaded_; }
     void ShowInterstitial() override;
 
     void ShowOfferWall() override;
-    void Poll() override { replies.Deliver(); }
+    void Poll() override { replies_.Deliver(); }
 
     // Set by the application. Without them nothing can be shown.
     std::function<void(TestAd)> presentAd;
@@ -53,13 +53,13 @@ private:
     void AnnounceVideo();
     void Present(AdUnit unit);
     void Close(AdUnit unit, bool watchedToTheEnd);
-    bool CanShow() const { return initialised && mode == Mode::Ready && presentAd; }
+    bool CanShow() const { return initialised_ && mode_ == Mode::Ready && presentAd; }
 
-    ReplyQueue replies;
-    Mode mode = Mode::Ready;
-    bool initialised = false;
-    bool interstitialLoaded = false;
-    std::vector<AdUnit> showing;
+    ReplyQueue replies_;
+    Mode mode_ = Mode::Ready;
+    bool initialised_ = false;
+    bool interstitialLoaded_ = false;
+    std::vector<AdUnit> showing_;
 };
 
 }  // namespace platform

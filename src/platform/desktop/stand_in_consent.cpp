@@ -18,29 +18,29 @@ bool IsInEurope() {
 
 void StandInConsent::Update(const ConsentRequest& request, Done done) {
     Calls().Record("consent update");
-    replies.Post([this, required = request.pretendInEurope || IsInEurope(), done] {
+    replies_.Post([this, required = request.pretendInEurope || IsInEurope(), done] {
         if (updateFails) return done("The consent service cannot be reached");
-        unanswered = required ? ConsentStatus::Required : ConsentStatus::NotRequired;
+        unanswered_ = required ? ConsentStatus::Required : ConsentStatus::NotRequired;
         done("");
     });
 }
 
 void StandInConsent::ShowFormIfRequired(Done done) {
-    replies.Post([this, done] { Status() == ConsentStatus::Required ? ShowForm(done) : done(""); });
+    replies_.Post([this, done] { Status() == ConsentStatus::Required ? ShowForm(done) : done(""); });
 }
 
 void StandInConsent::ShowPrivacyOptions(Done done) {
-    replies.Post([this, done] { ShowForm(done); });
+    replies_.Post([this, done] { ShowForm(done); });
 }
 
 void StandInConsent::Reset() {
     Calls().Record("consent reset");
     Prefs().DeleteKey(kAnswerKey);
-    unanswered = ConsentStatus::Unknown;
+    unanswered_ = ConsentStatus::Unknown;
 }
 
 ConsentStatus StandInConsent::Status() const {
-    return Prefs().HasKey(kAnswerKey) ? ConsentStatus::Obtained : unanswered;
+    return Prefs().HasKey(kAnswerKey) ? ConsentStatus::Obtained : unanswered_;
 }
 
 bool StandInConsent::AllowsTracking() const {

@@ -17,7 +17,7 @@ public:
     void Reset() override;
     ConsentStatus Status() const override;
     bool AllowsTracking() const override;
-    void Poll() override { replies.Deliver(); }
+    void Poll() override { replies_.Deliver(); }
 
     std::function<void(Dialog)> presentForm;  // Set by the application.
     bool updateFails = false;
@@ -26,8 +26,8 @@ public:
 private:
     void ShowForm(Done done);
 
-    ReplyQueue replies;
-    ConsentStatus unanswered = ConsentStatus::Unknown;  // The status for as long as no answer is stored.
+    ReplyQueue replies_;
+    ConsentStatus unanswered_ = ConsentStatus::Unknown;  // The status for as long as no answer is stored.
 };
 
 }  // namespace platform

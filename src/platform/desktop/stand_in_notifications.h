@@ -27,19 +27,19 @@ public:
     }
 
     void RequestPermission() override {
-        permission = NotificationPermission::Pending;
+        permission_ = NotificationPermission::Pending;
         Calls().Record("notifications request permission");
     }
-    NotificationPermission Permission() const override { return permission; }
+    NotificationPermission Permission() const override { return permission_; }
     void Poll() override {
-        if (permission == NotificationPermission::Pending) permission = answer;
+        if (permission_ == NotificationPermission::Pending) permission_ = answer;
     }
 
     std::vector<LocalNotification> pending;
     NotificationPermission answer = NotificationPermission::Allowed;  // What the user says when asked.
 
 private:
-    NotificationPermission permission = NotificationPermission::NotRequested;
+    NotificationPermission permission_ = NotificationPermission::NotRequested;
 };
 
 }  // namespace platform

@@ -46,13 +46,13 @@ std::string ReceiptFor(const std::string& transactionId, const std::string& prod
 void StandInPurchases::Initialise(std::vector<std::string> productIds, StoreListener& newListener,
                                   const engine::Object& owner) {
     Calls().Record("store initialise");
-    listener = &newListener;
-    listenerOwner = owner;
+    listener_ = &newListener;
+    listenerOwner_ = owner;
     Reply([this, productIds] {
-        if (down) return listener->OnInitializeFailed("PurchasingUnavailable", "The test store is down");
-        products.clear();
-        for (const std::string& id : productIds) products.push_back(Describe(id));
-        listener->OnInitialized();
+        if (down) return listener_->OnInitializeFailed("PurchasingUnavailable", "The test store is down");
+        products_.clear();
+        for (const std::string& id : productIds) products_.push_back(Describe(id));
+        listener_->OnInitialized();
         const Ledger ledger = Ledger::Load();
         for (const auto& [transactionId, productId] : ledger.unconfirmed) Deliver(transactionId, productId);
     });
@@ -61,12 +61,12 @@ void StandInPurchases::Initialise(std::vector<std::string> productIds, StoreList
 void StandInPurchases::Buy(const std::string& productId) {
     Calls().Record("store buy " + productId);
     Reply([this, productId] {
-        if (down || !presentSheet) return listener->OnPurchaseFailed(productId, "PurchasingUnavailable");
+        if (down || !presentSheet) return listener_->OnPurchaseFailed(productId, "PurchasingUnavailable");
         const auto pay = [this, productId] {
             Reply([this, productId, transactionId = Charge(productId)] { Deliver(transactionId, productId); });
         };
         const auto cancel = [this, productId] {
-            Reply([this, productId] { listener->OnPurchaseFailed(productId, "UserCancelled"); });
+            Reply([this, productId] { listener_->OnPurchaseFailed(productId, "UserCancelled"); });
         };
         presentSheet(
             {Describe(productId).priceText, "Test purchase: no money is charged", {{"Buy", pay}, {"Cancel", cancel}}});
@@ -89,14 +89,14 @@ std::string StandInPurchases::Charge(const std::string& productId) {
 }
 
 void StandInPurchases::Reply(std::function<void()> call) {
-    replies.Post([this, call = std::move(call)] {
-        if (listenerOwner) call();
+    replies_.Post([this, call = std::move(call)] {
+        if (listenerOwner_) call();
     });
 }
 
 void StandInPurchases::Deliver(const std::string& transactionId, const std::string& productId) {
     const Purchase purchase{Describe(productId), transactionId, ReceiptFor(transactionId, productId)};
-    if (listener->ProcessPurchase(purchase) == PurchaseResult::Complete) Confirm(transactionId);
+    if (listener_->ProcessPurchase(purchase) == PurchaseResult::Complete) Confirm(transactionId);
 }
 
 Product StandInPurchases::Describe(const std::string& productId) const {

@@ -13,10 +13,10 @@ class StandInPurchases : public PurchaseService {
 public:
     void Initialise(std::vector<std::string> productIds, StoreListener& newListener,
                     const engine::Object& owner) override;
-    const std::vector<Product>& Products() const override { return products; }
+    const std::vector<Product>& Products() const override { return products_; }
     void Buy(const std::string& productId) override;
     void Confirm(const std::string& transactionId) override;
-    void Poll() override { replies.Deliver(); }
+    void Poll() override { replies_.Deliver(); }
 
     // Takes the payment and returns its transaction. The game hears of it when it next initialises the store.
     std::string Charge(const std::string& productId);
@@ -31,10 +31,10 @@ private:
     void Deliver(const std::string& transactionId, const std::string& productId);
     Product Describe(const std::string& productId) const;
 
-    ReplyQueue replies;
-    std::vector<Product> products;
-    StoreListener* listener = nullptr;
-    engine::Ref<const engine::Object> listenerOwner;
+    ReplyQueue replies_;
+    std::vector<Product> products_;
+    StoreListener* listener_ = nullptr;
+    engine::Ref<const engine::Object> listenerOwner_;
 };
 
 }  // namespace platform

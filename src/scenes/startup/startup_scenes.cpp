@@ -48,11 +48,11 @@ Node& BuildStudioAnimation(Node& canvas) {
 // What the scene itself sets going when it starts.
 class Cue : public Component {
 public:
-    explicit Cue(std::function<void()> action) : action(std::move(action)) {}
-    void OnStart() override { action(); }
+    explicit Cue(std::function<void()> action) : action_(std::move(action)) {}
+    void OnStart() override { action_(); }
 
 private:
-    std::function<void()> action;
+    std::function<void()> action_;
 };
 
 }  // namespace

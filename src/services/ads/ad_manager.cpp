@@ -28,8 +28,8 @@ auto Logs(const char* line) {
 }  // namespace
 
 void AdManager::OnEnable() {
-    bindings = std::make_unique<engine::Object>();
-    const engine::Object& owner = *bindings;
+    bindings_ = std::make_unique<engine::Object>();
+    const engine::Object& owner = *bindings_;
     platform::AdNetwork& ads = Ads();
     ads.onVideoOpened.Subscribe(owner, [this] { RewardedVideoAdOpenedEvent(); });
     ads.onVideoClosed.Subscribe(owner, [this] { RewardedVideoAdClosedEvent(); });
@@ -48,7 +48,7 @@ void AdManager::OnEnable() {
 }
 
 void AdManager::OnDisable() {
-    bindings.reset();
+    bindings_.reset();
 }
 
 // Every player is treated as a child who has not consented.
@@ -70,8 +70,8 @@ void AdManager::OnAppPause(bool paused) {
 void AdManager::RewardWithAd(std::function<void(bool)> onResult) {
     if (!rewardedVideoAvailability) return;
     // A video that has just closed is settled first, or its reward would go to the new caller.
-    if (closing.IsRunning()) {
-        closing.Stop();
+    if (closing_.IsRunning()) {
+        closing_.Stop();
         FinishVideo(rewardUser);
     }
     AudioManager::Instance()->MuteAll();
@@ -105,8 +105,8 @@ void AdManager::RewardedVideoAdOpenedEvent() {
 }
 
 void AdManager::RewardedVideoAdClosedEvent() {
-    closing = After(kRewardGraceSeconds, [this] {
-        closing = {};
+    closing_ = After(kRewardGraceSeconds, [this] {
+        closing_ = {};
         FinishVideo(rewardUser);
     });
 }

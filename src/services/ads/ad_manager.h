@@ -43,6 +43,6 @@ private:
 
     std::function<void(bool)> callback;
     bool rewardUser = false;
-    RoutineHandle closing;
-    std::unique_ptr<engine::Object> bindings;  // Owns the subscriptions to the advertising service.
+    RoutineHandle closing_;
+    std::unique_ptr<engine::Object> bindings_;  // Owns the subscriptions to the advertising service.
 };

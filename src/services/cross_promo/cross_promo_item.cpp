@@ -37,7 +37,7 @@ bool CrossPromoItem::SetData(const CrossPromoPromotedApplication& app, const Cro
 
 void CrossPromoItem::ShowItem(AdDirection direction, Ref<Node> newParent) {
     if (!_isLoaded) return;
-    exit.Stop();
+    exit_.Stop();
     GetNode().SetActive(true);
     newParent ? GetNode().SetParent(*newParent) : GetNode().SetAsLastSibling();
     _isShowing = true;
@@ -52,7 +52,7 @@ void CrossPromoItem::ShowItem(AdDirection direction, Ref<Node> newParent) {
 
 void CrossPromoItem::HideItem(AdDirection direction) {
     if (_isShowing && direction != AdDirection::None && animatorController) {
-        if (!exit.IsRunning()) exit = StartRoutine(RunningExitAnimation());
+        if (!exit_.IsRunning()) exit_ = StartRoutine(RunningExitAnimation());
         return;
     }
     if (_isShowing) OnCloseCrossPromo().Raise();

@@ -33,7 +33,7 @@ private:
     AdDirection _showDirection = AdDirection::None;
     bool _isLoaded = false;
     bool _isShowing = false;
-    RoutineHandle exit;
+    RoutineHandle exit_;
 };
 
 }  // namespace BrasswickCrossPromo

@@ -105,17 +105,17 @@ Routine CrossPromoManager::LoadConfig() {
 
 void CrossPromoManager::ActivateConfig(const CrossPromoData& configData) {
     using enum ImageSize;
-    config = configData.data.value();
-    log::Info("[CrossPromo] Activating new config with {} cross apps", config->application.crossSale.size());
-    media_cache::Prune(config->application.crossSale);
+    config_ = configData.data.value();
+    log::Info("[CrossPromo] Activating new config with {} cross apps", config_->application.crossSale.size());
+    media_cache::Prune(config_->application.crossSale);
     for (const ImageSize size :
          {InterstitialLandscape, InterstitialPortrait, Rectangle, LargeBanner, InlineRectangle, Banner, Icon})
         StartRoutine(PrepareNextAd(size));
 }
 
 Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
-    if (!config) log::Info("[CrossPromo] can't find any application to promote, app config isn't set");
-    const CrossPromoPromotedApplication* app = config ? ChooseAppForAd(config->application, imageSize) : nullptr;
+    if (!config_) log::Info("[CrossPromo] can't find any application to promote, app config isn't set");
+    const CrossPromoPromotedApplication* app = config_ ? ChooseAppForAd(config_->application, imageSize) : nullptr;
     if (!app) {
         co_return log::Info(
             "[CrossPromo] Can't prepare next ad for placement: {}. There are no apps with media of such dimension",
@@ -134,7 +134,7 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
               ad.app.name, ad.media.filename, downloaded ? "already downloaded" : "requesting file");
     if (!downloaded) {
         const std::string url =
-            config->cdnUrl + platform::EscapeUrl(ad.app.id) + "/" + platform::EscapeUrl(ad.media.filename);
+            config_->cdnUrl + platform::EscapeUrl(ad.app.id) + "/" + platform::EscapeUrl(ad.media.filename);
         const platform::HttpCall call = platform::Http().Send(platform::HttpRequest::Get(url));
         co_await platform::Finished(call);
         const platform::HttpResponse& reply = call.Response();
@@ -170,7 +170,7 @@ bool CrossPromoManager::ShowFullscreen(Ref<Node> newParent) {
 }
 
 bool CrossPromoManager::Show(Ref<CrossPromoItem>& item, const Placement& placement, AdDirection direction) {
-    if (!config && GraphApi().empty()) return false;
+    if (!config_ && GraphApi().empty()) return false;
     try {
         if (!item) {
             item = placement.prefab.Instantiate<CrossPromoItem>(placement.parent ? *placement.parent : GetNode());
@@ -186,7 +186,7 @@ bool CrossPromoManager::Show(Ref<CrossPromoItem>& item, const Placement& placeme
 
 bool CrossPromoManager::ShowItem(CrossPromoItem& item, ImageSize imageSize, AdDirection direction,
                                  Ref<Node> newParent) {
-    if (!config) throw std::runtime_error("no configuration is active");
+    if (!config_) throw std::runtime_error("no configuration is active");
     if (IsTooEarly()) {
         item.HideItem();
         return false;
@@ -207,7 +207,7 @@ bool CrossPromoManager::ShowItem(CrossPromoItem& item, ImageSize imageSize, AdDi
 }
 
 bool CrossPromoManager::IsTooEarly() const {
-    const int spacing = config->application.spacingLength;
+    const int spacing = config_->application.spacingLength;
     const std::optional<std::int64_t> elapsed = SecondsSinceStamp(PlayPrefsLastImpressionTimeKey);
     if (spacing == 0 || !elapsed || *elapsed >= spacing) return false;
     log::Warning("[CrossPromo] too early to show new ad, seconds since last impression: {} (waiting: {})", *elapsed,

@@ -51,7 +51,7 @@ private:
     bool IsTooEarly() const;
     bool LoadPreparedAd(CrossPromoItem& item, ImageSize imageSize);
 
-    std::optional<CrossPromoConfig> config;
+    std::optional<CrossPromoConfig> config_;
     CrossPromo::CrossPromoNextAdSetup _nextAdSetup;
     Ref<CrossPromoItem> _largeBanner, _icon, _popup, _rectangle, _fullscreen;
 };

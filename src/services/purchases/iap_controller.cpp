@@ -34,26 +34,26 @@ bool IsPlaying() {
 }  // namespace
 
 void IAPController::OnStart() {
-    if (state == State::Idle && DAO::EnsureLoaded()) Init();
+    if (state_ == State::Idle && DAO::EnsureLoaded()) Init();
 }
 
 void IAPController::Init() {
-    if (state == State::Starting || state == State::Up) return;
+    if (state_ == State::Starting || state_ == State::Up) return;
     std::vector<std::string> productIds;
     for (const IAP& row : DAO::Data().Store.IAP) productIds.push_back(row.id);
-    state = State::Starting;
+    state_ = State::Starting;
     Purchases().Initialise(std::move(productIds), *this, *this);
 }
 
 void IAPController::OnInitialized() {
-    state = State::Up;
+    state_ = State::Up;
     const auto& products = Purchases().Products();
     if (!products.empty()) Prefs().SetString(CCPA::kCurrencyKey, products.front().currencyCode);
 }
 
 void IAPController::OnInitializeFailed(const std::string& reason, const std::string& message) {
     engine::log::Info("OnInitializeFailed InitializationFailureReason:{} with message: {}", reason, message);
-    state = State::Failed;
+    state_ = State::Failed;
 }
 
 std::string IAPController::GetPrice(const std::string& productId) const {
@@ -64,7 +64,7 @@ std::string IAPController::GetPrice(const std::string& productId) const {
 
 void IAPController::BuyConsumable(const std::string& id, Callback onResult) {
     callback = std::move(onResult);
-    awaitedProduct = id;
+    awaitedProduct_ = id;
     BuyProductID(id);
 }
 
@@ -76,11 +76,11 @@ void IAPController::BuyProductID(const std::string& productId) {
 }
 
 void IAPController::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
-    if (productId == awaitedProduct) Answer({false, "", reason});
+    if (productId == awaitedProduct_) Answer({false, "", reason});
 }
 
 platform::PurchaseResult IAPController::ProcessPurchase(const platform::Purchase& purchase) {
-    if (!callback || purchase.product.id != awaitedProduct) {
+    if (!callback || purchase.product.id != awaitedProduct_) {
         StartRoutine(GrantUnclaimed(purchase));
         return platform::PurchaseResult::Pending;
     }

@@ -16,9 +16,9 @@ public:
     // Starts the store unless it is up or starting; after a failure it tries again.
     void Init();
     // The last start has ended, well or badly.
-    bool IsReady() const { return state == State::Up || state == State::Failed; }
+    bool IsReady() const { return state_ == State::Up || state_ == State::Failed; }
     bool IsAbleTouse() const { return IsInitialized(); }
-    bool IsInitialized() const { return state == State::Up; }
+    bool IsInitialized() const { return state_ == State::Up; }
 
     // Empty before the store is up, and for an unknown product.
     std::string GetPrice(const std::string& productId) const;
@@ -41,7 +41,7 @@ private:
     Routine GrantUnclaimed(platform::Purchase purchase);
     static void Settle(const platform::Purchase& purchase);
 
-    State state = State::Idle;
+    State state_ = State::Idle;
     Callback callback;
-    std::string awaitedProduct;
+    std::string awaitedProduct_;
 };

@@ -38,7 +38,7 @@ Event<>& SplashScreenController::OnStartLoading() {
 
 Routine SplashScreenController::GameLoadRoutine() {
     if (const auto* data = engine::resources::Load<BasicSetupData>(BasicSetupData::kPath)) {
-        setup = *data;
+        setup_ = *data;
     } else {
         engine::log::Warning(
             "SplashImageData not found in Resources/BasicPackage. Please create one using the "
@@ -67,9 +67,9 @@ Routine SplashScreenController::GameLoadRoutine() {
     }
     co_await AttributionManager::Instance()->FirstConnect();
 
-    if (!setup.loadScreenBefore) BWLogo->SetActive(true);
+    if (!setup_.loadScreenBefore) BWLogo->SetActive(true);
     Fill(kAfterAttribution);
-    if (setSplashScreenSprite) ShowSplashImage(setup);
+    if (setSplashScreenSprite) ShowSplashImage(setup_);
     if (willShowCrossPromo) co_await ShowPromotion();
     OnStartLoading().Raise();
 
@@ -103,28 +103,28 @@ Routine SplashScreenController::PlayStudioAnimation() {
 }
 
 void SplashScreenController::ShowFirstPicture(bool nothingToAsk) {
-    if (!gameSplashBackground || !(setup.gameSplashSprite || setup.sceneAsImage)) return;
-    if (setup.loadScreenBefore) {
-        ShowSplashImage(setup);
+    if (!gameSplashBackground || !(setup_.gameSplashSprite || setup_.sceneAsImage)) return;
+    if (setup_.loadScreenBefore) {
+        ShowSplashImage(setup_);
         BWLogo->SetActive(true);
         return;
     }
-    if (setup.sceneAsImage) gameSplashBackground->GetNode().SetActive(true);
-    if (nothingToAsk) ShowSplashImage(setup);
+    if (setup_.sceneAsImage) gameSplashBackground->GetNode().SetActive(true);
+    if (nothingToAsk) ShowSplashImage(setup_);
 }
 
 Routine SplashScreenController::ShowPrivacyNotice() {
-    const Ref<GDPRPopUp> notice = setup.GDPR.Instantiate<GDPRPopUp>(GetNode());
+    const Ref<GDPRPopUp> notice = setup_.GDPR.Instantiate<GDPRPopUp>(GetNode());
     notice->SetGDPRStatus(true);
     const auto isOpen = [notice] { return notice->IsGDPROn(); };
     co_await WaitWhile(isOpen, kDuringNotice);
 }
 
 Routine SplashScreenController::AskAge() {
-    const Ref<Node> gate = setup.NumericAgeGate.Instantiate(GetNode());
+    const Ref<Node> gate = setup_.NumericAgeGate.Instantiate(GetNode());
     co_await Seconds(kBeatSeconds);
     if (!gate) co_return;
-    if (!setup.loadScreenBefore) BWLogo->SetActive(true);
+    if (!setup_.loadScreenBefore) BWLogo->SetActive(true);
     gate->SetActive(true);
     const auto isOpen = [gate] { return gate && gate->IsActive(); };
     co_await WaitWhile(isOpen, kDuringAgeGate);

@@ -45,7 +45,7 @@ private:
     Routine WaitWhile(std::function<bool()> open, Stretch stretch);
     void Fill(Stretch stretch);
 
-    BasicSetupData setup;
+    BasicSetupData setup_;
     scene_steps::Operation asynOperation;
     bool setSplashScreenSprite = true;  // The splash picture has yet to be shown.
     double startingTime = 0;

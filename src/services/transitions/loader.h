@@ -19,7 +19,7 @@ private:
     Routine Switch(std::string sceneToLoad);
     void BlockTouches(bool block);
 
-    RoutineHandle transition;
+    RoutineHandle transition_;
 };
 
 // Makes the run's one Loader, and removes itself.

@@ -79,6 +79,7 @@ TEST_F(AdsTest, AnInterstitialFollowsAHatchedEggForAdultsOnly) {
         StartWith(
             Profile().TutorialDone().Toys(1, 19).Pref("PlayerAge", age).EggInSlot(0).Record([](PlayerData& player) {
                 player.elementsInSlot[0]->time = engine::DateTime(2027, 1, 1);
+                player.elementsInSlot[0]->appliedBoosts = {"GUARANTEEDTOY"};
             }));
         Tap("Slot1");
         for (int looks = 0; looks < 40 && !OpenPopups().empty() && !CanTap("Skip"); ++looks) {

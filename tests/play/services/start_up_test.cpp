@@ -157,7 +157,8 @@ TEST_F(StartUpTest, TooLittleSpaceEndsTheLaunchAtTheTitle) {
 
 TEST_F(StartUpTest, OptingOutOfTheSaleOfDataQuitsAndTurnsAttributionOff) {
     StartWith(Profile().TutorialDone());
-    for (const char* control : {"MenuButton", "SettingsButton", "DoNotSell", "Dialog/OptOut", "Dialog/Ok"}) Tap(control);
+    for (const char* control : {"MenuButton", "SettingsButton", "DoNotSell", "Dialog/OptOut", "Dialog/Ok"})
+        Tap(control);
     EXPECT_TRUE(game->HasEnded());
 
     Restart();

@@ -6,25 +6,25 @@
 namespace scenes = engine::scenes;
 
 void SplashSceneLoader::RunGameButton() {
-    if (load) load->allowActivation = true;
+    if (load_) load_->allowActivation = true;
     betaScreen->SetActive(false);
 }
 
 Routine SplashSceneLoader::LoadRoutine() {
     constexpr double kLogoSeconds = 0.6;
 
-    load = scene_steps::LoadHeld(scene_names::kSplash);
+    load_ = scene_steps::LoadHeld(scene_names::kSplash);
     co_await Seconds(kLogoSeconds);
     GetNode().SetScale(UnifiedSplashScreen::kLogoSwell);
     do {
         co_await NextFrame();
-        progressBar->fillAmount = load->progress;
-    } while (!scene_steps::IsReadyToActivate(load));
+        progressBar->fillAmount = load_->progress;
+    } while (!scene_steps::IsReadyToActivate(load_));
     co_await NextFrame();
     co_await NextFrame();
-    load->allowActivation = true;
+    load_->allowActivation = true;
     progressBar->fillAmount = 1;
-    co_await scene_steps::Done(load);
+    co_await scene_steps::Done(load_);
 
     const Ref<engine::Scene> own = scenes::Of(GetNode());
     engine::Scene& next = *scenes::Named(scene_names::kSplash);

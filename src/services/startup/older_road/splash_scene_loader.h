@@ -15,5 +15,5 @@ public:
 private:
     Routine LoadRoutine();
 
-    scene_steps::Operation load;
+    scene_steps::Operation load_;
 };
