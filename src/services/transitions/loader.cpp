@@ -21,8 +21,8 @@ void Loader::OnCreate() {
 
 void Loader::DoTransitionToScene(const std::string& sceneToLoad) {
     const Ref<Loader> loader = TheLoader();
-    if (loader && !loader->transition.IsRunning())
-        loader->transition = loader->StartRoutine(loader->Switch(sceneToLoad));
+    if (loader && !loader->transition_.IsRunning())
+        loader->transition_ = loader->StartRoutine(loader->Switch(sceneToLoad));
 }
 
 Routine Loader::Switch(std::string sceneToLoad) {

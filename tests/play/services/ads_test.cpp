@@ -76,11 +76,16 @@ TEST_F(AdsTest, ARewardReportedJustAfterTheCloseGoesToItsOwnCaller) {
 
 TEST_F(AdsTest, AnInterstitialFollowsAHatchedEggForAdultsOnly) {
     for (const int age : {15, 16}) {
-        StartWith(
-            Profile().TutorialDone().Toys(1, 19).Pref("PlayerAge", age).EggInSlot(0).Record([](PlayerData& player) {
-                player.elementsInSlot[0]->time = engine::DateTime(2027, 1, 1);
-                player.elementsInSlot[0]->appliedBoosts = {"GUARANTEEDTOY"};
-            }));
+        StartWith(Profile()
+                      .TutorialDone()
+                      .Toys(1, 19)
+                      .Pref("PlayerAge", age)
+                      .Pref("StarterPackPerToys", 1)
+                      .EggInSlot(0)
+                      .Record([](PlayerData& player) {
+                          player.elementsInSlot[0]->time = engine::DateTime(2027, 1, 1);
+                          player.elementsInSlot[0]->appliedBoosts = {"GUARANTEEDTOY"};
+                      }));
         Tap("Slot1");
         for (int looks = 0; looks < 40 && !OpenPopups().empty() && !CanTap("Skip"); ++looks) {
             CanTap("Close") ? TapAtOnce("Close") : game->Tap({270, 480});
