@@ -52,6 +52,21 @@ TEST_F(RewardPopupsTest, EveryRewardGetsItsTurnHoweverThePreviousOneIsClosed) {
     EXPECT_TRUE(NotificationButtonManager::Instance()->HasBeenNotified(NotifyButtons::HATS));
 }
 
+TEST_F(RewardPopupsTest, ThePopupsLeadToWhereTheirRewardsAreUsed) {
+    StartWith(Profile().TutorialDone());
+    Give({Prize("HAT", "HAT_005"), Prize("PUZZLE", "")});
+    Tap("PopupGetHat/Wear");
+    EXPECT_EQ(Player().currentHat, "HAT_005");
+    EXPECT_FALSE(NotificationButtonManager::Instance()->HasBeenNotified(NotifyButtons::HATS));
+    Tap("ViewPuzzle");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupPuzzleGallery"));
+    Back();
+
+    Give({Prize("INGAMECURRENCY", "tickets", 5)});
+    Tap("GoToHats");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupHatSelector"));
+}
+
 TEST_F(RewardPopupsTest, ARewardThatArrivesWhileItsPopupIsOpenIsShown) {
     StartWith(Profile().TutorialDone());
     Give({Prize("INGAMECURRENCY", "tickets", 3)});
