@@ -7,6 +7,7 @@
 #include "screens/ads/static_ad_button_controller.h"
 #include "screens/ads/toy_coins_prize_notification_controller.h"
 #include "screens/ads/watch_ad_behaviour.h"
+#include "screens/collection/popup_collection_content_controller.h"
 #include "ui/widgets/timer_behaviour.h"
 
 namespace {
@@ -62,12 +63,14 @@ void BuildFullSlotsOffer(const MainScreen& screen) {
     offer.buttonContainer = place.SetActive(false);
 }
 
-void BuildToyCoinsMark(Node& corner) {
-    Node& node = theme::Group(corner, "ToyCoins");
+void BuildToyCoinsMark(const MainScreen& screen) {
+    Node& node = theme::Group(screen.rightCorner, "ToyCoins");
     node.Add<TimerBehaviour>();
     Node& coin = theme::Picture(node, "Coin", "Icons/coin", {{-6, 8}, {30, 30}, anchor::kBottomRight}).GetNode();
     theme::Pulse(coin, 0.12f);
-    node.Add<ToyCoinsPrizeNotificationController>().ToysWithPrizes = coin.SetActive(false);
+    auto& mark = node.Add<ToyCoinsPrizeNotificationController>();
+    mark.ToysWithPrizes = coin.SetActive(false);
+    screen.popups.GetInChildren<PopupCollectionContentController>()->tcpnc = mark;
 }
 
 }  // namespace
@@ -76,5 +79,5 @@ void BuildVideoOffers(const MainScreen& screen) {
     BuildQuestion(screen.popups);
     BuildFullSlotsOffer(screen);
     BuildSky(screen.canvas);
-    BuildToyCoinsMark(screen.rightCorner);
+    BuildToyCoinsMark(screen);
 }

@@ -3,6 +3,7 @@
 #include "foundation/boot/initialization_manager.h"
 #include "foundation/player/player_manager.h"
 #include "progression/catalogs/toy_manager.h"
+#include "screens/ads/toy_coins_prize_notification_controller.h"
 #include "screens/collection/collection_controller.h"
 #include "screens/collection/page_button_controller.h"
 #include "ui/popups/popup_manager.h"
@@ -81,6 +82,7 @@ void PopupCollectionContentController::swipeDirection(SwipeDetectorController::D
 void PopupCollectionContentController::ToggleVisibility() {
     PopupBaseController::ToggleVisibility();
     if (onToggleAction) onToggleAction(visible);
+    if (tcpnc) visible ? tcpnc->HideIndicator() : tcpnc->Init();
 }
 
 void PopupCollectionContentController::HidePopup() {

@@ -10,6 +10,7 @@
 
 class CollectionController;
 class PageButtonController;
+class ToyCoinsPrizeNotificationController;
 struct Machine;
 
 // "PopupCollectionContent": a world's toys, page by page. The pages after the regular ones hold its checklist toys.
@@ -36,6 +37,7 @@ public:
     Ref<Node> pageButtonsContainer;
     Template pageNumberPrefab;
     Ref<CollectionController> collectionController;
+    Ref<ToyCoinsPrizeNotificationController> tcpnc;  // Optional: the free-coins mark, which a look clears.
     Ref<Node> collectionTxt, checklistTxt;
     // With the world, and the count of the kind of page that is shown.
     Event<const std::string&, Progress> OnPageShown;

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "foundation/player/player_manager.h"
 #include "progression/catalogs/daily_task_manager.h"
+#include "screens/tasks/popup_daily_task_controller.h"
 #include "services/localization/localization_manager.h"
 #include "ui/badges/notify_controller.h"
 #include "ui/popups/popup_manager.h"
@@ -22,7 +23,8 @@ void FloatingNotifyTasksBehaviour::Init(const Task& task) {
 
 void FloatingNotifyTasksBehaviour::GoToDailyTasks() {
     if (notifyController) notifyController->OnClick();
-    const auto popup = PopupManager::Find("PopupDailyTasks");
+    const auto popup = PopupManager::Find<PopupDailyTaskController>("PopupDailyTasks");
     if (!popup) return;
+    popup->RefreshInfo();
     if (!popup->IsVisible()) popup->ToggleVisibility();
 }

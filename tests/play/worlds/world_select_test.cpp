@@ -110,7 +110,8 @@ TEST_F(WorldSelectTest, GemsBuyTheFirstWorldOfTheList) {
     EXPECT_THAT(TextAt("PopupWorldLocked/Description"), EndsWith("now with gems."));
     Tap("Buy");
     EXPECT_THAT(Player().machinesUnlocked, IsEmpty());
-    while (!CanTap("PopupWorldLocked/Buy")) Back();
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupWorldLocked", "PopupStore"));
+    Back();
 
     PlayerManager::Instance()->GiveGems(2);
     Tap("PopupWorldLocked/Buy");
