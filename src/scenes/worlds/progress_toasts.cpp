@@ -19,7 +19,9 @@ Toast& BuildToast(Node& parent, std::string name) {
     auto& dismiss = card.Add<DismissAnimationBehaviour>();
     dismiss.goOutOffset = 190;
     dismiss.animationEase = Ease::InBack;
-    card.Add<TouchArea>().onClick.Subscribe(toast, &Toast::OnToastPressed);
+    TouchArea& touches = card.Add<TouchArea>();
+    touches.onClick.Subscribe(toast, &Toast::OnToastPressed);
+    touches.onDrag.Subscribe(toast, [](const Pointer&) {});  // Taking drags keeps a swipe from being a tap as well.
     auto& swipes = card.Add<SwipeDetectorInZoneController>();
     swipes.minSwipeDistCustom = 20;
     swipes.ListenToOwnNode();

@@ -68,7 +68,9 @@ TEST_F(CollectionTest, SwipesStayAmongTheRegularPagesOfTheWorldOnDisplay) {
     Page("NextWorld");
     Tap("WorldSelectUI/Collection");
     EXPECT_EQ(Count(), "3/100");
-    SwipeLeft();
+    const Vec2 toy = drive::Harness::FindControl("Toys/TOY_2001")->rect.Centre();
+    game->Drag(toy + Vec2(40, 0), toy - Vec2(40, 0), 0.2);
+    EXPECT_FALSE(IsOpen("PopupCollectionItem"));
     EXPECT_EQ(Owned().front(), "toys/toy_2000");
     for (int i = 0; i < 6; ++i) SwipeRight();
     EXPECT_EQ(Missing().front(), "toys/toy_2080");
