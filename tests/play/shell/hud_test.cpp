@@ -63,6 +63,23 @@ TEST_F(HudTest, OverlappingChangesEndOnTheBalance) {
     EXPECT_EQ(TextAt("Currencies/Coins/Amount"), "757");
 }
 
+TEST_F(HudTest, TheMenuAndThePlusButtonsOfBothScenesOpenTheStore) {
+    const auto expectStoreFrom = [this](const std::string& button) {
+        Tap(button);
+        EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupStore")) << button;
+        Back();
+    };
+    Tap("MenuButton");
+    expectStoreFrom("MenuStore");
+    expectStoreFrom("AddCoins");
+
+    Tap("WorldsButton");
+    Step(3);
+    ASSERT_EQ(drive::ActiveScene(), "WorldSelectorScene");
+    EXPECT_EQ(TextAt("Currencies/Gems/Amount"), "36");
+    expectStoreFrom("AddGems");
+}
+
 TEST_F(HudTest, APriceIsRedOnlyWhileItCannotBePaid) {
     Node& node = engine::scenes::ActiveTop().AddChild("Price");
     const Label& label = node.Add<Label>();
