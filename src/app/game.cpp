@@ -2,6 +2,7 @@
 
 #include "engine/scene/resources.h"
 #include "foundation/boot/managers.h"
+#include "foundation/save/save_file.h"
 #include "platform/preferences.h"
 #include "scenes/catalog.h"
 #include "scenes/cross_promo/cross_promo_templates.h"
@@ -26,6 +27,7 @@ void CreatePersistentObjects() {
 
 Game::Game(const platform::DesktopOptions& device, std::uint64_t seed)
     : device_(platform::MakeDesktopDevice(device)), runtime_(seed) {
+    SaveFile::RequireSettings();
     runtime_.onSuspended.Subscribe(lifetime_, [] { platform::Prefs().Flush(); });
     engine::TheApplication().beforeFirstScene.Subscribe(lifetime_, CreatePersistentObjects);
     RegisterCatalog();
@@ -42,6 +44,7 @@ void Game::Frame(double realSeconds) {
 
 void Game::Sleep(double realSeconds) {
     runtime_.Sleep(realSeconds);
+    platform::Prefs().Flush();  // No frame will, and a change of focus still reaches the game.
 }
 
 std::vector<std::string> SettingsFiles(const std::string& overrides) {

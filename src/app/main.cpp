@@ -7,6 +7,7 @@
 #include "engine/audio/output.h"
 #include "engine/render/window.h"
 #include "platform/clipboard.h"
+#include "platform/links.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ int Play(const CommandLine& options) {
     engine::Window window("Tumbletta", size.x, size.y);
     window.SetIcon("Title/app_icon");
     platform::Clipboard().write = engine::Window::SetClipboard;
+    platform::Links().launch = engine::Window::OpenLink;
     engine::audio::Output sound;
     game.Start();
 

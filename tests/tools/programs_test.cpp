@@ -57,6 +57,8 @@ TEST_F(ProgramsTest, AStartThatCannotWorkSaysWhyInOneLine) {
         {"tumbletta-drive --data-dir d --now tomorrow", "tomorrow"},
         {"touch file && tumbletta-drive --data-dir file/d", "file/d"},
         {"echo '{' >broken.json && tumbletta-drive --data-dir d --settings broken.json", "broken.json"},
+        {R"(echo '{"save":{"initVector":"short"}}' >s.json && tumbletta-drive --data-dir d --settings s.json)",
+         "save.initVector"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER tumbletta --data-dir d", "display"},
     };
     for (const auto& [command, reason] : cases) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -67,6 +68,10 @@ void Window::SetIcon(const Sprite& icon) {
 
 void Window::SetClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
+}
+
+void Window::OpenLink(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) log::Warning("The link {} was not opened: {}", url, SDL_GetError());
 }
 
 void Window::FitScreen() {

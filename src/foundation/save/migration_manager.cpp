@@ -5,47 +5,45 @@
 #include "foundation/player/player_data.h"
 #include "foundation/player/tutorial_flags.h"
 
-namespace {
-
 // Contents and resets became a matter of each machine.
-void Migration2(PlayerData& record) {
+void MigrationManager::Migration2(PlayerData& record) {
     record.itemsInTheMachineByMachine.FindOrAdd(record.currentMachine, record.itemsInTheMachine);
     record.timeOfLastResetByMachine.FindOrAdd(record.currentMachine, record.timeOfLastReset);
 }
 
-void Migration3(PlayerData& record) {
+void MigrationManager::Migration3(PlayerData& record) {
     record.currentMachineResetsByMachine.FindOrAdd(record.currentMachine, record.currentMachineResets);
 }
 
-void Migration4(PlayerData& record) {
+void MigrationManager::Migration4(PlayerData& record) {
     engine::AddUnique(record.machineUnlockedPrizeRedeemed, std::string(Machine::kFirstId));
 }
 
-void Migration5(PlayerData& record) {
+void MigrationManager::Migration5(PlayerData& record) {
     for (const Machine* machine : Machine::GetAll()) {
         if (std::ssize(record.collectedToys) >= machine->toysToUnlockAmount)
             record.machinesUnlocked.push_back(machine->id);
     }
 }
 
-void Migration6(PlayerData& record) {
+void MigrationManager::Migration6(PlayerData& record) {
     record.inGameCurrency.FindOrAdd(Config::GetText("hat_gacha_spin_ticket_currency_name"));
 }
 
-void Migration7(PlayerData& record) {
+void MigrationManager::Migration7(PlayerData& record) {
     record.hatsSeen.insert(record.hatsSeen.end(), record.ownedHats.begin(), record.ownedHats.end());
 }
 
-void Migration8(PlayerData& record) {
+void MigrationManager::Migration8(PlayerData& record) {
     if (record.id.empty()) record.id = "123abc";
 }
 
-void Migration9(PlayerData& record) {
+void MigrationManager::Migration9(PlayerData& record) {
     record.dailyTasks.FindOrAdd("RESET_MACHINE");
 }
 
 // The next reset is stored, where it used to be worked out from the last one.
-void Migration10(PlayerData& record) {
+void MigrationManager::Migration10(PlayerData& record) {
     if (!record.timeOfMachineReset.empty()) return;
     for (const auto& [machineId, lastReset] : record.timeOfLastResetByMachine) {
         const auto toys = std::ranges::count_if(Toy::GetAllToysPerMachine(machineId), [&](const Toy* toy) {
@@ -58,11 +56,9 @@ void Migration10(PlayerData& record) {
 }
 
 // Runs for every record, since the preferences may be younger than the save.
-void Migration11(const PlayerData& record) {
+void MigrationManager::Migration11(const PlayerData& record) {
     if (record.tutorialDone) tutorial_flags::SetOnce();
 }
-
-}  // namespace
 
 PlayerData& MigrationManager::RunMigrations(PlayerData& record) {
     int version = 2;

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "foundation/player/player_data.h"
 #include "foundation/save/aes.h"
+#include "platform/cipher.h"
 #include "platform/files.h"
 #include "platform/native_bridge.h"
 #include "platform/preferences.h"
@@ -75,6 +76,15 @@ void CopyIfAbsent(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+void SaveFile::RequireSettings() {
+    if (PassPhrase().empty()) throw platform::StartupError("The setting save.passPhrase is empty");
+    if (AES::DefaultSalt().empty()) throw platform::StartupError("The setting save.salt is empty");
+    if (AES::DefaultInitVector().size() != platform::cipher::kBlockSize) {
+        throw platform::StartupError(
+            fmt::format("The setting save.initVector must have {} bytes", platform::cipher::kBlockSize));
+    }
+}
 
 std::string SaveFile::Path() {
     return Files().DataPath(kFileName);

@@ -21,6 +21,8 @@ public:
         std::shared_ptr<const std::optional<std::string>> saveText;
     };
 
+    // Throws platform::StartupError when no save could be read or written with the settings.
+    static void RequireSettings();
     static std::string Path();
     // The record's JSON as the file holds it.
     static std::string Encrypt(const std::string& recordJson);

@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "foundation/data/dao.h"
+#include "foundation/data/row_cache.h"
 #include "foundation/utils/utils.h"
 #include "progression/machines/machine_manager.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 // Asks for new toys, which a player who has them all cannot find.
 constexpr const char* kNewToysTask = "TASK_04";
+
+const auto& TasksById() {
+    return IndexBy<&Task::id>(DAO::Data().Tasks.Task);
+}
 
 bool IsEveryCollectionComplete() {
     return std::ranges::all_of(Machine::GetAll(), [](const Machine* machine) {
@@ -32,8 +37,12 @@ engine::OrderedMap<std::string, Task> DailyTaskManager::GetRandomDailyTasks(int 
     return tasks;
 }
 
+void DailyTaskManager::Init() const {
+    TasksById();
+}
+
 const Task* DailyTaskManager::GetTaskById(const std::string& taskId) const {
-    return FindRow(DAO::Data().Tasks.Task, &Task::id, taskId);
+    return TasksById().First(taskId);
 }
 
 const TaskTypeConfig* DailyTaskManager::GetTaskTypeConfig(const std::string& taskType) const {

@@ -1,5 +1,6 @@
 #include "scenes/shell/settings_popups.h"
 
+#include "foundation/cloud/cloud_sign_in_toggle.h"
 #include "scenes/theme/theme.h"
 #include "services/privacy/privacy_settings.h"
 #include "ui/adaptation/store_adapters.h"
@@ -139,6 +140,7 @@ void BuildButtons(Node& list, PopupSettings& settings) {
 
     auto& account = settings.GetNode().Add<GooglePlayController>();
     account.buttons = BuildButtonPair(list, "Account").SetActive(false);
+    settings.GetNode().Add<CloudSignInToggle>().availableContainer = account.buttons;
     account.signInText =
         theme::PillButton(*account.buttons, "SignIn", "popup_menu_android_login", half, Hue::Green, "Icons/cloud")
             .OnClick(account, &GooglePlayController::SignIn)

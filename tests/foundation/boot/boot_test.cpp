@@ -87,4 +87,27 @@ TEST_F(BootTest, PlayTimeAddsUpAndNeverDecreases) {
     EXPECT_EQ(Player().GetPlayTime().TotalSeconds(), played);
 }
 
+TEST_F(BootTest, APlayerWithTwentyToysByTheSummerOf2019IsAPremiumUser) {
+    const auto withToys = [](int count) {
+        return [count](PlayerData& record) {
+            for (int toy = 1000; toy < 1000 + count; ++toy)
+                record.collectedToys.push_back("TOY_" + std::to_string(toy));
+        };
+    };
+    BootWith(withToys(20));
+    EXPECT_FALSE(Player().player.premiumUser);
+
+    device.Clock().ShiftDeviceClock((*engine::DateTime::Parse("2019-06-10T12:00:00-06:00") - Now()).TotalSeconds());
+    BootWith(withToys(20));
+    EXPECT_TRUE(Player().player.premiumUser);
+
+    // It is asked only once on a device.
+    BootWith(withToys(20));
+    EXPECT_FALSE(Player().player.premiumUser);
+
+    platform::Prefs().DeleteKey("CheckedPremiumUser");
+    BootWith(withToys(19));
+    EXPECT_FALSE(Player().player.premiumUser);
+}
+
 }  // namespace

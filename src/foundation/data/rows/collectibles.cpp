@@ -21,14 +21,14 @@ struct HatList {
     Rows<Hat> hats = InSortOrder(engine::Filter(AllRows(DAO::Data().Items.Hat), IsOffered));
 };
 
-const auto& ToysByMachine() {
+}  // namespace
+
+const RowIndex<Toy>& Toy::FetchToysPerMachine() {
     return IndexBy<&Toy::machineId>(DAO::Data().Items.Toy);
 }
 
-}  // namespace
-
 void Toy::PreFetch() {
-    ToysByMachine();
+    FetchToysPerMachine();
 }
 
 Rows<Toy> Toy::GetAllToys() {
@@ -36,7 +36,7 @@ Rows<Toy> Toy::GetAllToys() {
 }
 
 const Rows<Toy>& Toy::GetAllToysPerMachine(const std::string& machineId) {
-    return ToysByMachine().All(machineId);
+    return FetchToysPerMachine().All(machineId);
 }
 
 Rows<Toy> Toy::GetAllToysThatAppearInMachine(const std::string& machineId) {

@@ -19,7 +19,8 @@ struct Toy : BaseDAO {
                   minigameAsset, rewardOnDuplicateId)
 
     static void PreFetch();
-    static Rows<Toy> GetAllToys();  // By sortOrder.
+    static const RowIndex<Toy>& FetchToysPerMachine();  // By machine.
+    static Rows<Toy> GetAllToys();                      // By sortOrder.
     static const Rows<Toy>& GetAllToysPerMachine(const std::string& machineId);
     // Those that hatch from eggs. An empty id is the current machine.
     static Rows<Toy> GetAllToysThatAppearInMachine(const std::string& machineId = {});

@@ -6,25 +6,35 @@
 #include "foundation/player/player_manager.h"
 #include "progression/catalogs/toy_manager.h"
 
-namespace {
-
-const auto& ContentBySet() {
-    return IndexBy<&ContentData::id>(DAO::Data().Areas.ContentData);
+void ContentData::Prefetch() {
+    CacheAllMachineContentPerMachinePerToyAmount();
 }
 
-}  // namespace
+const ContentData::ByMachine& ContentData::GetAllMachineContent() {
+    ByMachine& content = engine::RunLocal<ByMachine>();
+    if (!content.empty()) return content;
+    for (const Machine* machine : Machine::GetAll())
+        content[machine->id] = RowsWhere(DAO::Data().Areas.ContentData, &ContentData::id, machine->contentDataId);
+    return content;
+}
 
-void ContentData::Prefetch() {
-    ContentBySet();
+const ContentData::ByMachineAndTier& ContentData::CacheAllMachineContentPerMachinePerToyAmount() {
+    ByMachineAndTier& content = engine::RunLocal<ByMachineAndTier>();
+    if (!content.empty()) return content;
+    for (const auto& [machineId, rows] : GetAllMachineContent())
+        content.try_emplace(machineId, rows, &ContentData::amountOfToys);
+    return content;
 }
 
 Rows<ContentData> ContentData::GetContentForMachine(const std::string& machineId) {
-    const Machine* machine = Machine::GetMachineById(machineId);
-    return machine ? ContentBySet().All(machine->contentDataId) : Rows<ContentData>();
+    const auto found = GetAllMachineContent().find(machineId);
+    return found == GetAllMachineContent().end() ? Rows<ContentData>() : found->second;
 }
 
 Rows<ContentData> ContentData::GetContentForMachine(const std::string& machineId, int amountOfToys) {
-    return RowsWhere(GetContentForMachine(machineId), &ContentData::amountOfToys, amountOfToys);
+    const ByMachineAndTier& content = CacheAllMachineContentPerMachinePerToyAmount();
+    const auto found = content.find(machineId);
+    return found == content.end() ? Rows<ContentData>() : found->second.All(amountOfToys);
 }
 
 Rows<ContentData> ContentData::GetContentForMachineByType(const std::string& machineId, const std::string& type) {
@@ -53,7 +63,7 @@ int ContentData::GetContentWeightForActualMachine() {
 
 const Machine* ContentData::GetMachineForContent(const std::string& contentId) {
     for (const Machine* machine : Machine::GetAll()) {
-        if (FindRow(ContentBySet().All(machine->contentDataId), &ContentData::entityId, contentId)) return machine;
+        if (FindRow(GetAllMachineContent().at(machine->id), &ContentData::entityId, contentId)) return machine;
     }
     return Machine::GetMachineById(PlayerManager::Instance()->GetCurrentMachine());
 }

@@ -13,7 +13,12 @@ struct ContentData : BaseDAO {
     int amountOfToys = 0;  // The tier.
     ENGINE_FIELDS(id, entityType, entityId, weight, amountOfToys)
 
+    using ByMachine = std::map<std::string, Rows<ContentData>>;
+    using ByMachineAndTier = std::map<std::string, RowIndex<ContentData, int>>;
+
     static void Prefetch();
+    static const ByMachine& GetAllMachineContent();
+    static const ByMachineAndTier& CacheAllMachineContentPerMachinePerToyAmount();
     // Every tier, and one tier.
     static Rows<ContentData> GetContentForMachine(const std::string& machineId);
     static Rows<ContentData> GetContentForMachine(const std::string& machineId, int amountOfToys);

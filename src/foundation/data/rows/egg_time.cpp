@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kPriceStep = 10;
 
-const auto& TimesByMachine() {
-    return IndexBy<&EggTime::machineId>(DAO::Data().Items.EggTime);
-}
-
 }  // namespace
 
 int EggTime::time() const {
@@ -38,13 +34,26 @@ void EggTime::SetSpeedUpCoinCostByStartingTime(int randomStartingTime) const {
         static_cast<int>(static_cast<float>(randomStartingTime) / middle * static_cast<float>(coinsSpeedUpCost));
 }
 
+const RowIndex<EggTime>& EggTime::FetchEggTimes() {
+    return IndexBy<&EggTime::machineId>(DAO::Data().Items.EggTime);
+}
+
+const EggTime::Index& EggTime::GetEggTimesByUnlockedAmountAndRarity() {
+    Index& index = engine::RunLocal<Index>();
+    if (!index.empty()) return index;
+    for (const EggTime& row : DAO::Data().Items.EggTime)
+        index.try_emplace({row.machineId, row.toysUnlockedAmount, row.rarity}, &row);
+    return index;
+}
+
 void EggTime::Prefetch() {
-    TimesByMachine();
+    FetchEggTimes();
+    GetEggTimesByUnlockedAmountAndRarity();
 }
 
 std::vector<int> EggTime::GetUnlockedAmountList(const std::string& machineId) {
     std::vector<int> tiers;
-    for (const EggTime* row : TimesByMachine().All(machineId)) engine::AddUnique(tiers, row->toysUnlockedAmount);
+    for (const EggTime* row : FetchEggTimes().All(machineId)) engine::AddUnique(tiers, row->toysUnlockedAmount);
     return tiers;
 }
 
@@ -61,9 +70,8 @@ const EggTime* EggTime::GetEggTimeByAmountAndRarity(int amount, const std::strin
                                                     const std::string& machineId) {
     const std::string machine = PlayerManager::Instance()->MachineOrCurrent(machineId);
     const int tier = GetUnlockedAmount(amount, machine);
-    for (const EggTime* row : TimesByMachine().All(machine)) {
-        if (row->toysUnlockedAmount == tier && row->rarity == eggRarity) return row;
-    }
+    const Index& index = GetEggTimesByUnlockedAmountAndRarity();
+    if (const auto found = index.find({machine, tier, eggRarity}); found != index.end()) return found->second;
     throw DataError(fmt::format("There is no EggTime for {}, tier {}, {}", machine, tier, eggRarity));
 }
 

@@ -16,7 +16,11 @@ struct EggTime : BaseDAO {
     int time() const;
     int GetTimeInRange() const;
 
+    using Index = std::map<std::tuple<std::string /*machine*/, int /*tier*/, std::string /*rarity*/>, const EggTime*>;
+
     static void Prefetch();
+    static const RowIndex<EggTime>& FetchEggTimes();  // By machine.
+    static const Index& GetEggTimesByUnlockedAmountAndRarity();
     static std::vector<int> GetUnlockedAmountList(const std::string& machineId);
     // The machine's tier for a count of its toys.
     static int GetUnlockedAmount(int amount, const std::string& machineId);

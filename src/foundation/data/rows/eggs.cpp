@@ -15,10 +15,6 @@ const auto& DuplicateRewardsById() {
     return IndexBy<&EggRewardOnDuplicate::id>(DAO::Data().Items.EggRewardOnDuplicate);
 }
 
-const auto& ContentById() {
-    return IndexBy<&EggContent::eggContentId>(DAO::Data().Items.EggContent);
-}
-
 }  // namespace
 
 void Egg::Prefetch() {
@@ -46,12 +42,16 @@ const EggRewardOnDuplicate* Egg::GetEggRewardOnDuplicate(const std::string& eggR
     }));
 }
 
-void EggContent::Prefetch() {
-    ContentById();
+const RowIndex<EggContent>& EggContent::GetAllEggContent() {
+    return IndexBy<&EggContent::eggContentId>(DAO::Data().Items.EggContent);
+}
+
+void EggContent::Init() {
+    GetAllEggContent();
 }
 
 const Rows<EggContent>& EggContent::GetListOfEggcontent(const Egg& egg) {
-    return ContentById().All(egg.contentId);
+    return GetAllEggContent().All(egg.contentId);
 }
 
 Rows<EggContent> EggContent::GetContetnOfEgg(const std::string& eggId) {

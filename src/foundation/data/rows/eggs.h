@@ -40,7 +40,9 @@ struct EggContent : BaseDAO {
     int probability = 0;
     ENGINE_FIELDS(eggContentId, amountOfToys, probability)
 
-    static void Prefetch();
+    static void Prefetch() { Init(); }
+    static void Init();
+    static const RowIndex<EggContent>& GetAllEggContent();  // By content id.
     static const Rows<EggContent>& GetListOfEggcontent(const Egg& egg);
     static Rows<EggContent> GetContetnOfEgg(const std::string& eggId);
     static int GetAmountOfContentForEgg(const std::string& eggId);

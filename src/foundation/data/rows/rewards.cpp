@@ -6,24 +6,16 @@
 #include "foundation/player/player_manager.h"
 #include "foundation/utils/utils.h"
 
-namespace {
-
-const auto& RewardsById() {
+const RowIndex<Reward>& Reward::ProcessAllRewards() {
     return IndexBy<&Reward::rewardId>(DAO::Data().Rewards.Reward);
 }
 
-const auto& SpinsByTier() {
-    return IndexBy<&DailySpin::amountOfToys>(DAO::Data().Rewards.DailySpin);
-}
-
-}  // namespace
-
 void Reward::Prefetch() {
-    RewardsById();
+    ProcessAllRewards();
 }
 
 Rows<Reward> Reward::GetRewardsById(const std::string& key) {
-    return RewardsById().All(key);
+    return ProcessAllRewards().All(key);
 }
 
 Rows<Reward> Reward::GetRandomRewardById(const std::string& key, int amount) {
@@ -43,13 +35,17 @@ Rows<Reward> Reward::GetRandomRewardById(Rows<Reward>& rewardsByKey, int amount)
     return drawn;
 }
 
+const RowIndex<DailySpin, int>& DailySpin::ProcessAllDailySpinData() {
+    return IndexBy<&DailySpin::amountOfToys>(DAO::Data().Rewards.DailySpin);
+}
+
 void DailySpin::Prefetch() {
-    SpinsByTier();
+    ProcessAllDailySpinData();
 }
 
 const DailySpin* DailySpin::GetDailySpinByAmountOfToys(int toysOwned) {
     const DailySpin* reached = nullptr;
-    for (const auto& [tier, spins] : SpinsByTier().Groups()) {
+    for (const auto& [tier, spins] : ProcessAllDailySpinData().Groups()) {
         if (tier >= 0 && tier <= toysOwned) reached = spins.front();
     }
     return reached;

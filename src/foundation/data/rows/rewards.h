@@ -12,6 +12,7 @@ struct Reward : BaseDAO {
     ENGINE_FIELDS(rewardId, type, itemId, weight, quantity)
 
     static void Prefetch();
+    static const RowIndex<Reward>& ProcessAllRewards();  // By pool.
     static Rows<Reward> GetRewardsById(const std::string& key);
     // Up to `amount` weighted draws, no row twice.
     static Rows<Reward> GetRandomRewardById(const std::string& key, int amount);
@@ -28,6 +29,7 @@ struct DailySpin : BaseDAO {
     ENGINE_FIELDS(id, amountOfToys, rewardId, adRewardId)
 
     static void Prefetch();
+    static const RowIndex<DailySpin, int>& ProcessAllDailySpinData();  // By tier.
     static const DailySpin* GetDailySpinByAmountOfToys(int toysOwned);
     static const DailySpin* GetCurrentDailySpin();
 };

@@ -3,20 +3,16 @@
 #include "foundation/data/row_cache.h"
 #include "foundation/utils/utils.h"
 
-namespace {
-
-const auto& TasksByGroup() {
+const RowIndex<Task, int>& Task::TasksPerGroup() {
     return IndexBy<&Task::taskGroup>(DAO::Data().Tasks.Task);
 }
 
-}  // namespace
-
 void Task::Prefetch() {
-    TasksByGroup();
+    TasksPerGroup();
 }
 
 const Rows<Task>& Task::TasksOfGroup(int group) {
-    return TasksByGroup().All(group);
+    return TasksPerGroup().All(group);
 }
 
 const Task* Task::GetTaskByGroup(int group) {

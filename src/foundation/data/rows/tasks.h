@@ -13,6 +13,7 @@ struct Task : BaseDAO {
     ENGINE_FIELDS(id, taskType, taskAmount, rewardId, taskGroup, rewardAmount)
 
     static void Prefetch();
+    static const RowIndex<Task, int>& TasksPerGroup();  // By group.
     static const Rows<Task>& TasksOfGroup(int group);
     // Any task of the group, with equal chance.
     static const Task* GetTaskByGroup(int group);
