@@ -1,3 +1,5 @@
+#include "engine/core/lists.h"
+#include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"

@@ -79,6 +79,8 @@ void PlayerManager::InitializePlayer() {
     EnsurePainPoint();
     EnsureTimeLimitedMachine();
     if (player.elementsInSlot.size() < PlayerData::kSlotCount) player.elementsInSlot.resize(PlayerData::kSlotCount);
+    // The claw is made from its hat, so one that the data no longer offers would leave the player without a claw.
+    if (!GetCurrentHatDefinition()) player.currentHat = PlayerData().currentHat;
     if (player.ownedHats.empty()) player.ownedHats.push_back(player.currentHat);
     mayWrite_ = true;
     ready = true;
