@@ -88,7 +88,7 @@ void WireButton(const theme::ButtonParts& button) {
 
 void BuildDailySpin(const MainScreen& screen) {
     BuildPopup(screen.popups);
-    WireButton(theme::IconButton(screen.leftRail, "SpinButton", "Icons/spin", {}, Hue::Violet));
+    WireButton(theme::IconButton(screen.leftRail, "SpinButton", "Icons/spin", {}, Hue::Pink));
     WireButton(MenuTile(screen.popups, "MenuSpin", "dailyspin_button_title", "Icons/spin", Hue::Red));
     screen.scene.AddChild("DailySpinListener").Add<DailySpinListener>();
 }

@@ -58,6 +58,7 @@ Node& BuildFooterText(Node& footer, std::string name, Sprite picture, const char
 void BuildPopup(Node& popups) {
     auto [popup, panel] =
         theme::Popup<Controller>(popups, Controller::kName, {.title = "popup_daily_task_title", .size = {500, 690}});
+    panel.SetY(-70);  // Clear of the progress toasts.
     popup.taskGO = Template("Task", BuildTaskRow);
     popup.verticalGrid = theme::Column(panel, "Tasks", At::Top(270, {kRow.x, 400}), 8);
 

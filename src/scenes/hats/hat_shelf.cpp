@@ -34,7 +34,7 @@ void BuildCell(Node& node) {
     theme::Picture(selection, "Ring", "Ui/selection", At::Fill(Margins::All(-6)));
     cell.selectedGO = selection;
     cell.hatContainer = theme::Picture(button.face, "Hat", {}, {{0, 4}, {112, 126}});
-    cell.lockedTint = Color::Hex(0x9d8cb8);
+    cell.lockedTint = Color::Hex(0xc3b6d6);
     cell.lockIcon =
         theme::Picture(button.face, "Lock", "Icons/lock", {{-20, 20}, {30, 30}, anchor::kBottomRight}).GetNode();
     cell.boughtWithMoney =
@@ -119,6 +119,7 @@ void BuildShelfPopup(Node& popups) {
     auto [shelf, panel] = theme::Popup<Shelf>(
         popups, Shelf::kName,
         {.title = "popup_hat_selector_content_title", .size = {510, 840}, .close = theme::PopupLook::Close::Toggles});
+    panel.SetY(-50);  // Leaves the balances in sight.
     Node& page = theme::Group(panel, "Shelf").SetAsFirstSibling();
     shelf.HatSelector = page;
     BuildSelectedHat(page, shelf);
@@ -154,7 +155,8 @@ void BuildGachaReminder(const MainScreen& screen) {
     auto& reminder = screen.scene.AddChild("GachaReminder").Add<BuyHatNotification>();
     reminder.conditions.gems = 100;
     reminder.notificationClicked = "GachaReminderClickedDay";
-    const auto button = theme::BareButton(screen.rightRail, "GachaReminder", At::Sized(56, 76), "Rewards/gacha");
+    const auto button = theme::RoundButton(screen.rightRail, "GachaReminder", "Rewards/gacha", {}, Hue::Gold);
+    button.icon->GetNode().SetSize({40, 56});
     theme::Pulse(button.node);
     reminder.notificationBTN = button.OnClick(reminder, &BuyHatNotification::OnNotificationTap).node;
 }
@@ -164,7 +166,7 @@ void BuildGachaReminder(const MainScreen& screen) {
 void BuildHatShelf(const MainScreen& screen) {
     BuildShelfPopup(screen.popups);
     BuildQuestion(screen.popups);
-    WireButton(theme::IconButton(screen.rightRail, "HatsButton", "Icons/hat", {}, Hue::Pink));
+    WireButton(theme::IconButton(screen.rightRail, "HatsButton", "Icons/hat", {}, Hue::Blue));
     WireButton(MenuTile(screen.popups, "MenuHats", "hat_selector_button_title", "Icons/hat", Hue::Pink));
     BuildGachaReminder(screen);
 }

@@ -21,7 +21,7 @@ void BuildPack(Node& card, Sprite background, Sprite priceIcon) {
     auto& row = card.SetSize(kPack).Add<StoreItemController>();
     card.Add<Image>(std::move(background));
     theme::Picture(card, "Glow", "Ui/glow", At::Top(58, {130, 110}));
-    row.currencyImage = theme::Picture(card, "Picture", {}, At::Top(50, {104, 104}));
+    row.currencyImage = theme::Picture(card, "Picture", {}, At::Top(50, {92, 92}));
     row.currencyValue = theme::Text(card, "Amount", {}, At::Top(104, {128, 34}), Font::Outlined, 28);
     row.currencyType = theme::Text(card, "Currency", {}, At::Top(128, {128, 22}), Font::Body, 15);
     row.buyButtonText = theme::PriceButton(card, "Buy", std::move(priceIcon), At::Bottom(35, {126, 50}))
@@ -32,8 +32,8 @@ void BuildPack(Node& card, Sprite background, Sprite priceIcon) {
 void BuildSpecialPack(Node& card) {
     auto& row = card.SetSize(kSpecialPack).Add<StoreItemController>();
     card.Add<Image>("Ui/card_legendary");
-    theme::Rays(card, {{-146, 4}, {150, 150}}, theme::kWhite);
-    row.currencyImage = theme::Picture(card, "Picture", {}, {{-146, 8}, {128, 128}});
+    theme::Rays(card, {{-146, 4}, {126, 126}}, theme::kWhite);
+    row.currencyImage = theme::Picture(card, "Picture", {}, {{-146, 5}, {114, 114}});
     theme::Sparkles(card, {{-146, 4}, {130, 100}});
     theme::Text(card, "Deal", "General_SpecialDeal", {{-2, 36}, {160, 26}}, Font::Body, 18);
     row.currencyValue = theme::Text(card, "Amount", {}, {{-2, 2}, {150, 48}}, Font::Title, 40);
@@ -69,6 +69,7 @@ void BuildStore(Node& popups) {
     auto [store, panel] = theme::Popup<PopupStoreController>(popups, PopupStoreController::kName,
                                                              {.title = "popup_store_title", .size = {500, 810}});
     store.GetNode().Add<StoreController>();
+    panel.SetY(-44);  // Leaves the balances in sight.
     theme::Picture(panel, "Awning", "Store/awning", At::Top(74, {480, 64})).GetNode().SetAsFirstSibling();
 
     Node& gems = theme::Group(panel, "Gems");

@@ -26,12 +26,6 @@ constexpr double kRestSeconds = 1;
 float OutCirc(float t) {
     return std::sqrt(t * (2 - t));
 }
-
-Tween TurnTo(Node& wheel, float degrees, float seconds) {
-    const float from = std::fmod(wheel.Rotation(), 360.0f);
-    const auto show = [&wheel, from, degrees](float t) { wheel.SetRotation(engine::Lerp(from, degrees, OutCirc(t))); };
-    return tween::Value(wheel, 0.0f, 1.0f, seconds, show).SetEase(Ease::Linear);
-}
 }  // namespace
 
 void PopupDailySpinController::OnStart() {
@@ -57,7 +51,6 @@ void PopupDailySpinController::HidePopup() {
     if (!isSpinning) return;
     spin_.Stop();
     turn_.Complete();
-    CheckWhichRewardToHighlight();
     ShowPrize();
     EndSpin();
 }
@@ -90,8 +83,7 @@ void PopupDailySpinController::SpinTheWheel(const std::string& rewardsIdToGet, b
     PlayerManager::Instance()->AddDailySpinDoneToday();
 
     const int turns = engine::random::Range(kFewestTurns, kMostTurns + 1);
-    turn_ = TurnTo(*rewardsSpinner, SectorOf(unshownPrize_) * kSectorDegrees + turns * 360.0f, spinAnimationDuration);
-    spin_ = StartRoutine(Spin());
+    spin_ = StartRoutine(Spin(SectorOf(unshownPrize_) * kSectorDegrees + turns * 360.0f));
 }
 
 int PopupDailySpinController::SectorOf(const std::vector<Reward>& granted) const {
@@ -102,12 +94,13 @@ int PopupDailySpinController::SectorOf(const std::vector<Reward>& granted) const
     return 0;
 }
 
-Routine PopupDailySpinController::Spin() {
-    while (turn_.IsActive()) {
-        co_await NextFrame();
+Routine PopupDailySpinController::Spin(float toDegrees) {
+    const auto show = [this, from = std::fmod(rewardsSpinner->Rotation(), 360.0f), toDegrees](float t) {
+        rewardsSpinner->SetRotation(engine::Lerp(from, toDegrees, OutCirc(t)));
         CheckWhichRewardToHighlight();
-    }
-    CheckWhichRewardToHighlight();
+    };
+    turn_ = tween::Value(*this, 0.0f, 1.0f, spinAnimationDuration, show).SetEase(Ease::Linear);
+    co_await turn_.Finished();
     OnWheelStopped.Raise();
     co_await DisplayRewardWithDelay();
     EndSpin();

@@ -52,7 +52,7 @@ public:
 private:
     WheelSector& Sector(int index) const;
     int SectorOf(const std::vector<Reward>& granted) const;
-    Routine Spin();
+    Routine Spin(float toDegrees);
     void CheckWhichRewardToHighlight();
     Routine DisplayRewardWithDelay();
     void ShowPrize();

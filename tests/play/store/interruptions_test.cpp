@@ -1,0 +1,114 @@
+#include <nlohmann/json.hpp>
+
+#include "progression/catalogs/ad_coins_manager.h"
+#include "shop_test.h"
+
+namespace {
+
+struct PayingAction {
+    const char* name;
+    std::vector<std::string> taps;      // The last one pays.
+    std::map<std::string, int> change;  // To the player's goods.
+    bool playsVideo = false;
+    int claimedTasks = 0;
+    int spinsDone = 0;
+};
+
+void PrintTo(const PayingAction& action, std::ostream* out) {
+    *out << action.name;
+}
+
+// Every drawn prize is seven gems here, so that a second payment shows.
+const PayingAction kActions[]{
+    {"GemPack", {"StoreButton", "gemstiny/Buy", "DeviceSheets/Buy"}, {{"gems", 20}}},
+    {"CoinPack", {"StoreButton", "coins10/Buy", "PopupBuyCoins/Buy"}, {{"gems", -10}, {"coins", 300}}},
+    {"StarterPack", {"StarterPack", "PopupStarterPack/Buy", "DeviceSheets/Buy"}, {{"gems", 150}, {"coins", 3000}}},
+    {"FreeHat", {"HatsButton", "HAT_001/Select", "TakeFree"}, {{"hats", 1}}},
+    {"CoinHat",
+     {"HatsButton", "HAT_002/Select", "Offer/Buy", "PopupConfirmBuyHat/Buy"},
+     {{"hats", 1}, {"coins", -150}}},
+    {"MoneyHat", {"HatsButton", "Page2", "HAT_017/Select", "BuyWithMoney", "DeviceSheets/Buy"}, {{"hats", 1}}},
+    {"GemGacha", {"HatsButton", "GachaPage", "SpinForGems"}, {{"hats", 1}, {"gems", -30}}},
+    {"TicketGacha", {"HatsButton", "GachaPage", "SpinForTickets"}, {{"hats", 1}, {"tickets", -5}}},
+    {"Wheel", {"SpinButton", "Spin"}, {{"gems", 7}}},
+    {"VideoWheel", {"SpinButton", "SpinForVideo"}, {{"gems", 7}}, true, 0, 1},
+    {"FreeChest", {"ChestButton", "OpenFree"}, {{"gems", 7}}},
+    {"PremiumChest", {"ChestButton", "OpenForVideo"}, {{"gems", 7}}, true},
+    {"Balloon", {"FlyingOffer", "PopupConfirmAdWatch/WatchAd"}, {}, true},
+    {"Task", {"TasksButton", "TASK_02/Claim"}, {{"gems", 7}}},
+    {"AllTasks", {"TasksButton", "ClaimAll"}, {{"gems", 7}}, false, 3},
+};
+
+void MakePrizesSevenGems(engine::Json& data) {
+    for (auto& group : data) {
+        if (!group.is_object() || !group.contains("Reward")) continue;
+        for (auto& row : group["Reward"]) {
+            const std::string pool = row["rewardId"];
+            const auto has = [&](const char* word) { return pool.find(word) != std::string::npos; };
+            if (has("SPIN") || has("CHEST") || has("TASK"))
+                row.update({{"type", "GEMS"}, {"itemId", "GEM_01"}, {"quantity", 7}});
+        }
+    }
+}
+
+enum class Interruption { DoubleTap, BackKey, Restart };
+
+class InterruptionTest : public ShopTest, public testing::WithParamInterface<std::tuple<PayingAction, Interruption>> {};
+
+TEST_P(InterruptionTest, PaysExactlyOnce) {
+    const auto& [action, interruption] = GetParam();
+    StartWith(Regular()
+                  .Data(MakePrizesSevenGems)
+                  .Record(WithTickets(12))
+                  .Record(WithTasks(3, action.claimedTasks))
+                  .Record([spins = action.spinsDone](PlayerData& player) {
+player.dailySpinsDoneToday = spins;
+player.timeToResetDailySpin = player.timeToResetDailyTasks;
+player.limitedOfferTime = platform::Clock().Now().AddDays(-1); }));
+    auto expected = Goods();
+    for (const auto& [kind, amount] : action.change) expected[kind] += amount;
+    if (action.change.empty()) {
+        WaitUntil([] { return CanTap("FlyingOffer"); }, 30);
+        expected["coins"] += AdCoinsManager::Instance()->GetCoinsForFlyingAd();
+    }
+
+    for (std::size_t step = 0; step + 1 < action.taps.size(); ++step) Tap(action.taps[step]);
+    WaitUntil([pay = action.taps.back()] { return CanTap(pay); });
+    const Vec2 payButton = drive::Harness::FindControl(action.taps.back())->rect.Centre();
+    game->Tap(payButton);
+    if (interruption == Interruption::DoubleTap) game->Tap(payButton);
+    if (action.playsVideo) Step(platform::StandInAds::kAdSeconds + 0.5);
+
+    switch (interruption) {
+        case Interruption::DoubleTap:
+            if (action.playsVideo) game->Tap(payButton);
+            break;
+        case Interruption::BackKey:
+            game->Back();
+            break;
+        case Interruption::Restart:
+            if (action.playsVideo) Step(1);
+            Restart();
+    }
+    Step(12);
+    BackTo();
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty()) << "nothing jams";
+    EXPECT_EQ(Goods(), expected);
+    EXPECT_NE(platform::Prefs().GetString("LastEggToOpen"), "DailySpin");
+
+    Restart();
+    EXPECT_EQ(Goods(), expected) << "after a restart";
+}
+
+std::string NameOf(const testing::TestParamInfo<InterruptionTest::ParamType>& info) {
+    constexpr const char* kInterruptions[]{"_DoubleTap", "_BackKey", "_Restart"};
+    return std::get<0>(info.param).name + std::string(kInterruptions[static_cast<int>(std::get<1>(info.param))]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, InterruptionTest,
+                         testing::Combine(testing::ValuesIn(kActions),
+                                          testing::Values(Interruption::DoubleTap, Interruption::BackKey,
+                                                          Interruption::Restart)),
+                         NameOf);
+
+}  // namespace

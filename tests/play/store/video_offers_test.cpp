@@ -1,0 +1,92 @@
+#include "screens/ads/flying_ad_spawner.h"
+#include "shop_test.h"
+
+namespace {
+
+class VideoOffersTest : public ShopTest {
+protected:
+    static bool IsFlying() { return IsShown("Balloon"); }
+
+    double SecondsUntil(const std::function<bool()>& condition, double atMost) {
+        const double start = Time().now;
+        WaitUntil(condition, atMost);
+        return Time().now - start;
+    }
+};
+
+TEST_F(VideoOffersTest, TheBalloonCrossesOnItsScheduleAndRestsAfterAVideo) {
+    StartWith(Regular());
+    EXPECT_LE(SecondsUntil(IsFlying, 20), 15);
+    const float startX = engine::scenes::Find("Balloon")->WorldPosition().x;
+    Step(10);
+    EXPECT_LT(startX * engine::scenes::Find("Balloon")->WorldPosition().x, 0) << "past the middle";
+    EXPECT_NEAR(SecondsUntil([] { return !IsFlying(); }, 10), 5, 0.2);
+    EXPECT_GE(SecondsUntil(IsFlying, 361), 179);
+
+    Step(7);
+    Tap("FlyingOffer");
+    EXPECT_FALSE(IsFlying());
+    const int promised = std::stoi(TextAt("PopupConfirmAdWatch/Panel/Amount"));
+    Tap("PopupConfirmAdWatch/WatchAd");
+    WatchVideo();
+    EXPECT_EQ(Coins(), 1000 + promised);
+    EXPECT_TRUE(IsOpen("PopupGetCoin"));
+    EXPECT_THAT(platform::Prefs().GetString("NextFlyingAd"), testing::StartsWith("-"));
+
+    Restart(11 * kHour);
+    EXPECT_FALSE(game->StepUntil(IsFlying, 30));
+    Skip(kHour);
+    WaitUntil(IsFlying, 80);
+}
+
+TEST_F(VideoOffersTest, NoBalloonComesBeforeTheFifthToy) {
+    StartWith(Profile().TutorialDone().Toys(1, 4));
+    EXPECT_FALSE(game->StepUntil(IsFlying, 30));
+}
+
+TEST_F(VideoOffersTest, TheEvenSpawnerMeasuresFromTheLastBalloon) {
+    StartWith(Profile().TutorialDone());
+    Player().timeOfLastFlyingAdSeen = platform::Clock().Now().AddSeconds(-589.5);
+    const auto shipped = engine::scenes::FindFirst<FlyingAdSpawnerController>();
+    auto& even = shipped->GetNode().Add<FlyingAdSpawnerV2Controller>();
+    even.leftSpawnPoints = shipped->leftSpawnPoints;
+    even.rightSpawnPoints = shipped->rightSpawnPoints;
+    even.adButtonPrefab = shipped->adButtonPrefab;
+
+    EXPECT_NEAR(SecondsUntil(IsFlying, 20), 10, 0.2);
+    EXPECT_LT((platform::Clock().Now() - Player().timeOfLastFlyingAdSeen).TotalSeconds(), 1);
+}
+
+TEST_F(VideoOffersTest, FullSlotsBringAnOfferThatPaysOnlyForAWholeVideo) {
+    StartWith(Regular().Items({"EGG_001", "EGG_001", "EGG_001"}));
+    EXPECT_FALSE(CanTap("VideoForCoins"));
+    GrabNearest("Egg");
+    Step(1);
+    BackTo();
+    const int promised = std::stoi(TextAt("FullSlots/Tag/Text"));
+
+    Tap("VideoForCoins");
+    Tap("PopupConfirmAdWatch/WatchAd");
+    Tap("DeviceSheets/Skip");
+    Step(2);
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_FALSE(platform::Prefs().HasKey("NextFlyingAd"));
+
+    Tap("VideoForCoins");
+    Tap("PopupConfirmAdWatch/WatchAd");
+    WatchVideo();
+    EXPECT_EQ(Coins(), 1000 + promised);
+}
+
+TEST_F(VideoOffersTest, ACoinMarksTheCollectionWhenAToyHasSomeToGive) {
+    StartWith(Regular().Record(
+        [](PlayerData& player) { player.timeToGetCoinsPerToy["TOY_1000"] = platform::Clock().Now().AddHours(1); }));
+    EXPECT_FALSE(IsShown("ToyCoins/Coin"));
+    Skip(kHour);
+    Step(1);
+    EXPECT_TRUE(IsShown("ToyCoins/Coin"));
+    Tap("CollectionButton");
+    EXPECT_FALSE(IsShown("ToyCoins/Coin"));
+}
+
+}  // namespace
