@@ -8,9 +8,7 @@
 #include "screens/hats/popup_hat_selector_controller.h"
 #include "screens/rewards/popup_get_hat_controller.h"
 #include "screens/store/money_purchase.h"
-#include "services/localization/localization_manager.h"
 #include "services/localization/localize_me.h"
-#include "services/purchases/iap_controller.h"
 #include "ui/links/minor_gate.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/util/util.h"
@@ -73,11 +71,7 @@ void PopupHatSelectorController::RefreshBuyAndEquipButton(const Hat& hat) {
     equippedContainer->SetActive(worn);
 
     if (offer == Offer::Currency) ShowHatPrice(hat, *buyNowButtonPrice, *buyNowButtonCurrency);
-    if (offer == Offer::Money) {
-        // Without the store there is no price to show.
-        const std::string price = IAPController::Instance()->GetPrice(hat.iap);
-        buyNowWithRealMoneyButtonPrice->SetText(price.empty() ? Localize("popup_store_no_internet_title") : price);
-    }
+    if (offer == Offer::Money) buyNowWithRealMoneyButtonPrice->SetText(MoneyPriceText(hat.iap));
     notEnoughCurrencyController->currencyToCheck = Util::CurrencyWithId(hat.buyCurrency);
     notEnoughCurrencyController->SetRequiredCoins(hat.buyPrice);
     LocalizeMe::Bind(buyNowWithDownloadButtonPrice->GetNode(), hat.howToUnlock);

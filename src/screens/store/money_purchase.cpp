@@ -1,5 +1,6 @@
 #include "screens/store/money_purchase.h"
 
+#include "services/localization/localization_manager.h"
 #include "services/purchases/iap_controller.h"
 #include "ui/util/util.h"
 
@@ -9,4 +10,9 @@ void BuyWithMoney(const std::string& productId, std::function<void(bool)> onResu
         Util::UnBlockUI();
         onResult(answer.response);
     });
+}
+
+std::string MoneyPriceText(const std::string& productId) {
+    const std::string price = IAPController::Instance()->GetPrice(productId);
+    return price.empty() ? Localize("popup_store_no_internet_title") : price;
 }

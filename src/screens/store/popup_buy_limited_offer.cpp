@@ -4,7 +4,6 @@
 #include "platform/preferences.h"
 #include "progression/rewards/reward_keys.h"
 #include "screens/store/money_purchase.h"
-#include "services/purchases/iap_controller.h"
 #include "ui/badges/notification_button_manager.h"
 #include "ui/effects/rotate_animation_behaviour.h"
 #include "ui/widgets/timer_behaviour.h"
@@ -23,7 +22,7 @@ void PopupBuyLimitedOffer::ToggleVisibility() {
 }
 
 void PopupBuyLimitedOffer::Init() {
-    price->SetText(IAPController::Instance()->GetPrice(kProduct));
+    price->SetText(MoneyPriceText(kProduct));
     timerBehaviour->StopTimer();
     const auto end = PlayerManager::Instance()->CalculateTimeLimitedOffer();
     if (!end) return TimesUp();

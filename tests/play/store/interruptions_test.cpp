@@ -62,9 +62,10 @@ TEST_P(InterruptionTest, PaysExactlyOnce) {
                   .Record(WithTickets(12))
                   .Record(WithTasks(3, action.claimedTasks))
                   .Record([spins = action.spinsDone](PlayerData& player) {
-player.dailySpinsDoneToday = spins;
-player.timeToResetDailySpin = player.timeToResetDailyTasks;
-player.limitedOfferTime = platform::Clock().Now().AddDays(-1); }));
+                      player.dailySpinsDoneToday = spins;
+                      player.timeToResetDailySpin = player.timeToResetDailyTasks;
+                      player.limitedOfferTime = platform::Clock().Now().AddDays(-1);
+                  }));
     auto expected = Goods();
     for (const auto& [kind, amount] : action.change) expected[kind] += amount;
     if (action.change.empty()) {

@@ -70,6 +70,7 @@ TEST_F(StoreTest, OfflineItSaysSoAndItsRetryBringsTheGemPacks) {
 TEST_F(StoreTest, APurchaseThatCannotStartLeavesTheScreenFree) {
     StartWithTheStoreDown();
     OpenHat(2, "HAT_017");
+    EXPECT_EQ(TextAt("BuyWithMoney/Label"), "No connection");
     Tap("BuyWithMoney");
     EXPECT_THAT(OpenPopups(), ElementsAre("PopupHatSelector"));
     EXPECT_FALSE(Owns("HAT_017"));
