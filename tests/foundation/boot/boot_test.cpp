@@ -1,3 +1,5 @@
+#include "platform/desktop/stand_in_ads.h"
+#include "services/purchases/iap_controller.h"
 #include "support/managers_test.h"
 
 using namespace testing;
@@ -108,6 +110,24 @@ TEST_F(BootTest, APlayerWithTwentyToysByTheSummerOf2019IsAPremiumUser) {
     platform::Prefs().DeleteKey("CheckedPremiumUser");
     BootWith(withToys(19));
     EXPECT_FALSE(Player().player.premiumUser);
+}
+
+TEST_F(BootTest, OnlineMeansThatAVideoIsAvailableAndStartsTheStore) {
+    std::vector<bool> heard;
+    platform::Get<platform::StandInAds>().SetMode(platform::StandInAds::Mode::None);
+    Launch();
+    InitializationManager& boot = *InitializationManager::Instance();
+    boot.OnGoingOnline.Subscribe(listener, [&](bool online) { heard.push_back(online); });
+    Step(1);
+    EXPECT_TRUE(boot.ready);
+    EXPECT_THAT(std::exchange(heard, {}), AllOf(Not(IsEmpty()), Each(false)));
+    EXPECT_FALSE(IAPController::Instance()->IsAbleTouse());
+
+    platform::Get<platform::StandInAds>().SetMode(platform::StandInAds::Mode::Ready);
+    boot.InitThingsWithInternet();
+    Step(1);
+    EXPECT_THAT(heard, ElementsAre(true, true));
+    EXPECT_TRUE(IAPController::Instance()->IsAbleTouse());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "foundation/data/tools/download_datamodel.h"
 #include "foundation/web/connectivity_helper.h"
+#include "platform/device_facts.h"
+#include "platform/settings.h"
+#include "services/ads/ad_manager.h"
 #include "support/loopback_server.h"
 #include "support/managers_test.h"
 
@@ -50,6 +53,23 @@ TEST_F(WebTest, OnlyTheExpectedPageInTimeMeansOnline) {
     EXPECT_EQ(helper.status, Status::CHECKING);
     runtime->Frame(0.2);
     EXPECT_EQ(helper.status, Status::OFFLINE);
+}
+
+TEST_F(WebTest, TheVersionFileSaysWhereThisVersionsDataIs) {
+    AdManager::Instance()->rewardedVideoAvailability = true;
+    platform::Settings().Set("servers.dataModelVersions", server.Address() + "/versions");
+    server.Reply("/data", "new");
+    server.Reply("/versions", R"({"versions":{"2.0":{"android":{"url":")" + server.Address() + R"(/data"}}}})");
+
+    DownloadDatamodel::Init();
+    AwaitReplies();
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("none for version")));
+    EXPECT_FALSE(DownloadDatamodel::IsReady());
+
+    platform::Get<platform::DeviceFacts>().appVersion = "2.0";
+    DownloadDatamodel::Init();
+    AwaitReplies();
+    EXPECT_EQ(device.Files().Read(DownloadDatamodel::FilePath()), "new");
 }
 
 }  // namespace
