@@ -1,6 +1,6 @@
 #include "gameplay/hats/hat_clicked_particle_emiter.h"
 
-#include "platform/preferences.h"
+#include "foundation/player/player_switches.h"
 #include "ui/util/animator_helper.h"
 
 void HatClickedParticleEmiter::Emit() {
@@ -53,5 +53,5 @@ void HatClickedParticleEmiter::GiveMusicBack() {
     const Ref<AudioManager> audio = AudioManager::Instance();
     if (!audio) return;
     audio->StopUniqueSfx(channel);
-    audio->ToggleMusic(platform::Prefs().GetString("musicOn", "True") == "True");
+    audio->ToggleMusic(player_switches::IsOn(player_switches::kMusic));
 }

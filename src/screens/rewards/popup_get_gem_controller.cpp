@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "foundation/data/rows/machine_items.h"
-#include "platform/preferences.h"
+#include "foundation/player/player_switches.h"
 #include "ui/helpers/asset_helper.h"
 #include "ui/hud/currencies_controller.h"
 
@@ -12,7 +12,7 @@ void PopupGetGemController::Init(const Gem& gem) {
 }
 
 void PopupGetGemController::Init(const std::string& assetPath, int gemsAmount) {
-    audioS->SetVolume(platform::Prefs().GetString("sfxOn", "True") == "True" ? 1 : 0);
+    audioS->SetVolume(player_switches::IsOn(player_switches::kEffects) ? 1 : 0);
     gemImage->DestroyChildren();
     AssetHelper::InstantiateAsset(assetPath, *gemImage);
     _text->SetText(std::to_string(gemsAmount));

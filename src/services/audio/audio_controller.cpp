@@ -1,15 +1,7 @@
 #include "services/audio/audio_controller.h"
 
 #include "foundation/boot/initialization_manager.h"
-#include "platform/preferences.h"
-
-namespace {
-
-bool IsSwitchedOn(std::string_view setting) {
-    return platform::Prefs().GetString(setting, "True") == "True";
-}
-
-}  // namespace
+#include "foundation/player/player_switches.h"
 
 void AudioController::OnStart() {
     InitializationManager::WhenReady(*this, [this] { LendChannels(); });
@@ -22,8 +14,8 @@ void AudioController::OnDestroy() {
 
 void AudioController::LendChannels() {
     borrower = AudioManager::Instance();
-    borrower->isMusicOn = IsSwitchedOn("musicOn");
-    borrower->isSfxOn = IsSwitchedOn("sfxOn");
+    borrower->isMusicOn = player_switches::IsOn(player_switches::kMusic);
+    borrower->isSfxOn = player_switches::IsOn(player_switches::kEffects);
     borrower->Init(masterMixer, ChannelsNamed("SFX"), ChannelsNamed("Music"), ChannelsNamed("Unique"));
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "foundation/boot/initialization_manager.h"
+#include "foundation/player/player_switches.h"
 #include "platform/notifications.h"
-#include "platform/preferences.h"
 #include "services/ads/ad_manager.h"
 #include "services/notifications/reminders.h"
 #include "services/privacy/ccpa.h"
@@ -35,9 +35,8 @@ constexpr double kTooSoonSeconds = 14;
 constexpr Color kTint = Color::Hex(0xec88f0);
 
 bool MayNotify() {
-    return InitializationManager::Instance()->ready &&
-           platform::Prefs().GetString("localNotification", "True") == "True" && !AdManager::Instance()->isShowingAd &&
-           CCPA::CanReceiveNotifications();
+    return InitializationManager::Instance()->ready && player_switches::IsOn(player_switches::kNotifications) &&
+           !AdManager::Instance()->isShowingAd && CCPA::CanReceiveNotifications();
 }
 
 }  // namespace

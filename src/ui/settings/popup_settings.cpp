@@ -2,6 +2,7 @@
 
 #include "foundation/boot/initialization_manager.h"
 #include "foundation/data/dao.h"
+#include "foundation/player/player_switches.h"
 #include "foundation/utils/utils.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
@@ -16,32 +17,15 @@
 #include "ui/settings/custom_image_effect.h"
 #include "ui/settings/support_mail.h"
 
-namespace {
-
-constexpr const char* kMusicKey = "musicOn";
-constexpr const char* kSfxKey = "sfxOn";
-constexpr const char* kNotificationsKey = "localNotification";
-
-void Store(const char* key, std::string_view value) {
-    platform::Prefs().SetString(key, value);
-    platform::Prefs().Flush();
-}
-
-void StoreSwitch(const char* key, bool on) {
-    Store(key, on ? "True" : "False");
-}
-
-}  // namespace
-
 void PopupSettings::OnStart() {
     InitializationManager::WhenReady(*this, [this] { ShowStoredSettings(); });
 }
 
 void PopupSettings::ShowStoredSettings() {
     supportEmailText->SetText(SupportAddress());
-    BindSwitch(*musicToggle, kMusicKey, &PopupSettings::ChangeMusic);
-    BindSwitch(*sfxToggle, kSfxKey, &PopupSettings::ChangeSfx);
-    BindSwitch(*localNotificationToggle, kNotificationsKey, &PopupSettings::ChangeLocalNotification);
+    BindSwitch(*musicToggle, player_switches::kMusic, &PopupSettings::ChangeMusic);
+    BindSwitch(*sfxToggle, player_switches::kEffects, &PopupSettings::ChangeSfx);
+    BindSwitch(*localNotificationToggle, player_switches::kNotifications, &PopupSettings::ChangeLocalNotification);
     LocalizeMe::Bind(gameVersion->GetNode(), "popup_settings_game_version",
                      {Fen7Version::version() + " - " + Utils::GetPlatformName()});
     OnLanguageSelected(LocalizationManager::Instance()->GetCurrentLanguage(), true);
@@ -49,30 +33,31 @@ void PopupSettings::ShowStoredSettings() {
 }
 
 void PopupSettings::BindSwitch(Toggle& toggle, const char* key, void (PopupSettings::*change)(bool)) {
-    toggle.SetOnWithoutNotify(platform::Prefs().GetString(key, "True") == "True");
+    toggle.SetOnWithoutNotify(player_switches::IsOn(key));
     toggle.onValueChanged.Subscribe(*this, change);
 }
 
 void PopupSettings::ChangeMusic(bool on) {
-    StoreSwitch(kMusicKey, on);
+    player_switches::Set(player_switches::kMusic, on);
     AudioManager::Instance()->ToggleMusic(on);
 }
 
 void PopupSettings::ChangeSfx(bool on) {
-    StoreSwitch(kSfxKey, on);
+    player_switches::Set(player_switches::kEffects, on);
     AudioManager::Instance()->ToggleSfx(on);
 }
 
 void PopupSettings::ChangeLocalNotification(bool on) {
     if (on) StartRoutine(NotificationManager::RequestPermissionToSendNotifications());
-    StoreSwitch(kNotificationsKey, on);
+    player_switches::Set(player_switches::kNotifications, on);
 }
 
 void PopupSettings::OnLanguageSelected(const Languages& lang, bool forced) {
     LocalizationManager& texts = *LocalizationManager::Instance();
     if (!forced && lang.localization == texts.GetCurrentLanguage()) return;
     texts.ChangeLanguage(lang.localization);
-    Store(LocalizationManager::kLanguageKey, lang.localization);
+    platform::Prefs().SetString(LocalizationManager::kLanguageKey, lang.localization);
+    platform::Prefs().Flush();
     flag->DestroyChildren();
     AssetHelper::InstantiateAsset(lang.flagPath, *flag);
     LocalizeMe::Bind(langName->GetNode(), lang.localization_key);
