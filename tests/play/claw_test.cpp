@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data/dao.h"
 #include "support/machine_test.h"
@@ -167,6 +168,42 @@ TEST_F(ClawTest, AnAimedDropTakesSomethingAtLeastFourTimesInFive) {
     }
     RecordProperty("taken", taken);
     EXPECT_GE(taken, kDrops * 4 / 5);
+}
+
+// The stick pushes once a frame, so at another rate she would have another speed.
+TEST_F(ClawTest, TheMachineRunsAtThirtyFramesASecondFromItsFirstFrame) {
+    for (const Profile& profile : {Profile().TutorialDone(), Profile().Pref("PlayerAge", 30)}) {
+        Launch(profile);
+        Step(10);
+        TapAtOnce("TapToContinue");
+        WaitUntil([] { return !ClawPhase().empty(); });
+        game->Frame();
+        EXPECT_NEAR(Time().delta, kFrame, 1e-6);
+    }
+}
+
+TEST_F(ClawTest, ATurnGoesOnSmoothlyWhenTheWindowChangesItsShape) {
+    StartWith(NoFreeSlot().Items({"EGG_001"}));
+    const float idleHeight = GrabPoint().y;
+    SteerTo(Machine().front().at.x);
+    for (const char* phase : {"Falling", "Grabbing", "Returning"}) {
+        engine::screen::FitInto({540, 1260});
+        WaitForItemsToRest();
+        TapAtOnce("GrabButton");
+        WaitForPhase(phase);
+        Step(0.2);
+        engine::screen::FitInto({540, 960});
+        Sounds();
+
+        float highest = 960;
+        WaitUntil([&] {
+            if (ClawPhase() == "Returning") highest = std::min(highest, GrabPoint().y);
+            return ClawPhase() == "Moving";
+        });
+        EXPECT_GT(highest, idleHeight - 1) << phase;
+        EXPECT_NEAR(GrabPoint().y, idleHeight, 1) << phase;
+        EXPECT_THAT(Sounds(), Contains("EggFalling")) << "she kept hold of the egg in " << phase;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "foundation/data/dao.h"
+#include "gameplay/hats/hat_clicked_particle_emiter.h"
 #include "platform/preferences.h"
 #include "services/audio/audio_manager.h"
 #include "support/machine_test.h"
@@ -95,6 +96,32 @@ TEST_F(HatDecorationsTest, AHatsOwnMusicReplacesTheGamesUntilItIsSwitchedOrTaken
     EXPECT_THAT(TapHat(), ElementsAre("HatDiscoLoop"));
     TapHat();
     EXPECT_FALSE(audio.isMusicOn) << "the player's setting holds";
+}
+
+TEST_F(HatDecorationsTest, UnderAPopupOnlyTheFlyAnswers) {
+    StartIn("HAT_000");
+    Tap("MenuButton");
+    for (const std::string hat : {"HAT_002", "HAT_006", "HAT_010", "HAT_011", "HAT_016"}) {
+        Wear(hat);
+        Step(0.2);
+        Sounds();
+        // The popup's shade would take a real touch.
+        engine::scenes::FindFirst<HatDecoration>()->OnPointerDown({});
+        Step(0.2);
+        EXPECT_EQ(Sounds().empty(), hat != "HAT_016") << hat;
+    }
+    EXPECT_EQ(Wealth(), 0);
+}
+
+TEST_F(HatDecorationsTest, AToggleThatStartsOnDoesSoEvenUnderAPopup) {
+    StartIn("HAT_000");
+    Tap("MenuButton");
+    auto& toggle = engine::scenes::ActiveTop().AddChild("Toggle").Add<HatClickedParticleEmiter>();
+    toggle._sfxName = "HatBeatLoop";
+    toggle.isToggle = toggle.startOn = true;
+    Step(0.2);
+    EXPECT_THAT(Sounds(), Contains("HatBeatLoop"));
+    EXPECT_FALSE(AudioManager::Instance()->isMusicOn);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "engine/scene/scenes.h"
 #include "foundation/data/dao.h"
 #include "gameplay/content/items_helper.h"
@@ -156,6 +159,22 @@ TEST_F(MachineContentTest, EveryWorldHasItsCabinetAndItems) {
         EXPECT_EQ(engine::scenes::Find("ClawMachine/Frame")->Get<Image>()->sprite, Sprite(machine.id + "/frame"));
     }
     for (const auto& egg : DAO::Data().Items.Egg) EXPECT_TRUE(Template(egg.minigameAsset)) << egg.id;
+}
+
+TEST_F(MachineContentTest, AWorldWithNothingLeftToCollectGetsALightFilling) {
+    const auto withoutChecklist = [](engine::Json& data) {
+        for (engine::Json& toy : data["Items"]["Toy"]) {
+            if (toy["checklist"] == 1) toy["machineId"] = "MACHINE_0002";
+        }
+    };
+    StartWith(Profile().TutorialDone().Data(withoutChecklist).Toys(1, 100));
+    std::set<std::size_t> counts;
+    for (int filling = 0; filling < 40; ++filling) {
+        claw_requests::ResetContent();
+        Step(1.2);
+        counts.insert(Machine().size());
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(8, 9, 10, 11, 12));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 namespace {
 
 // Beside her hat, on the side on which there is more room.
-constexpr Vec2 kSize{226, 108};
-constexpr Vec2 kRest{-152, 106};
-constexpr float kTailReach = 68;
+constexpr Vec2 kSize{200, 112};
+constexpr Vec2 kRest{-165, 104};
+constexpr float kTailReach = 56;
 
 // Slides the bubble inwards when the claw takes it to the screen's edge, and keeps its tail towards her.
 class KeepOnScreen : public Component {
@@ -31,7 +31,7 @@ void BuildSpeechBubble(Node& root) {
     FloatingMessageBehaviour& message = root.Add<FloatingMessageBehaviour>();
     Node& bubble = theme::Picture(root, "Bubble", "Ui/bubble", {kRest, kSize}).GetNode();
     bubble.Add<KeepOnScreen>().tail = theme::Picture(bubble, "Tail", "Ui/bubble_tail", theme::At::Bottom(0)).GetNode();
-    message._text = theme::Text(bubble, "Text", {}, theme::At::Fill({14, 10, 14, 12}), theme::Font::Body, 19);
+    message._text = theme::Text(bubble, "Text", {}, theme::At::Fill({12, 10, 12, 12}), theme::Font::Body, 19);
 }
 
 }  // namespace
