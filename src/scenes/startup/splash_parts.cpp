@@ -34,13 +34,17 @@ Node& Title(Node& parent) {
     theme::Bob(logo.GetNode(), 5, 3);
     auto& localized = logo.GetNode().Add<LocalizedTitle>();
     localized.picture = logo;
-    localized.Tittles = {logo.sprite};  // The name is the same in every language.
+    localized.Tittles = {logo.sprite};  // One logo serves every language.
 
     const At corner{{-110, -18}, {200, 22}, anchor::kTopRight};
     theme::AlignRight(theme::Text(title, "Version", {}, corner, theme::Font::Outlined, 14))
         .GetNode()
         .Add<VersionToText>();
     return title;
+}
+
+void Spinner(Node& parent) {
+    theme::Spin(theme::Picture(parent, "Spinner", "Ui/spinner").GetNode(), 1);
 }
 
 Image& LoadingBar(Node& parent) {

@@ -12,6 +12,7 @@ Node& Cover(Node& parent, std::string name);
 Image& StudioLogo(Node& parent);
 // The title picture with the game's logo and version.
 Node& Title(Node& parent);
+void Spinner(Node& parent);
 Image& LoadingBar(Node& parent);
 Label& LoadingText(Node& parent, const theme::Words& words = {});
 

@@ -28,6 +28,7 @@ void AddJingle(Node& node) {
 Node& BuildStudioAnimation(Node& canvas) {
     constexpr float kSeconds = 2;
 
+    splash::Backdrop(canvas, "Wall");
     Image& rays = theme::Rays(canvas, {{0, 50}, {560, 560}}, theme::kLemon.WithAlpha(0));
     Node& logo = splash::StudioLogo(canvas).GetNode().SetScale(0);
     theme::Sparkles(canvas, {{0, 40}, {400, 340}});
@@ -67,6 +68,8 @@ void BuildLaunchScene(Node& scene) {
     Node& picture = theme::Group(root, "Picture");
     launch.gameSplashImage = picture.Add<CanvasGroup>();
     launch.gameSplashBackground = splash::Backdrop(picture, "Background");
+    // Seen between the questions, and while the services connect.
+    splash::Spinner(launch.gameSplashBackground->GetNode());
     launch.BWLogo =
         theme::Picture(picture, "StudioMark", "Title/studio_logo", {{52, -44}, {80, 65}, anchor::kTopLeft}).GetNode();
     launch.canvasAnimation = theme::Group(picture, "StudioAnimation");

@@ -54,7 +54,7 @@ void BuildCurtainScene(Node& scene) {
 void BuildLoadingScene(Node& scene) {
     Node& root = splash::Cover(scene, "Loading").SetSortingOrder(theme::order::kScreen);
     splash::Backdrop(root, "Wall");
-    theme::Spin(theme::Picture(root, "Spinner", "Ui/spinner").GetNode(), 1);
+    splash::Spinner(root);
     root.Add<LoadingSceneManager>().canvasGroup = root.Add<CanvasGroup>();
 }
 

@@ -33,8 +33,8 @@ void AdManager::OnEnable() {
     platform::AdNetwork& ads = Ads();
     ads.onVideoOpened.Subscribe(owner, [this] { RewardedVideoAdOpenedEvent(); });
     ads.onVideoClosed.Subscribe(owner, [this] { RewardedVideoAdClosedEvent(); });
-    ads.onVideoRewarded.Subscribe(owner, [this] { rewardUser = true; });
-    ads.onVideoShowFailed.Subscribe(owner, [this](const platform::AdError&) { FinishVideo(false); });
+    ads.onVideoRewarded.Subscribe(owner, [this] { RewardedVideoAdRewardedEvent(); });
+    ads.onVideoShowFailed.Subscribe(owner, [this](const platform::AdError&) { RewardedVideoInitFailEvent(); });
     ads.onVideoAvailable.Subscribe(owner, [this] { VideoAvailabilityChangedEvent(); });
     ads.onInterstitialReady.Subscribe(owner, [this] { InterstitialAdReadyEvent(); });
     ads.onInterstitialLoadFailed.Subscribe(owner, LogAdError);

@@ -36,6 +36,8 @@ public:
 private:
     void RewardedVideoAdOpenedEvent();
     void RewardedVideoAdClosedEvent();
+    void RewardedVideoAdRewardedEvent() { rewardUser = true; }
+    void RewardedVideoInitFailEvent() { FinishVideo(false); }
     void VideoAvailabilityChangedEvent();
     void InterstitialAdReadyEvent();
     void OfferWallCreditedEvent(int gems);

@@ -107,7 +107,7 @@ void CrossPromoManager::ActivateConfig(const CrossPromoData& configData) {
     using enum ImageSize;
     config_ = configData.data.value();
     log::Info("[CrossPromo] Activating new config with {} cross apps", config_->application.crossSale.size());
-    media_cache::Prune(config_->application.crossSale);
+    media_cache::CleanupCrossPromoStorage(config_->application.crossSale);
     for (const ImageSize size :
          {InterstitialLandscape, InterstitialPortrait, Rectangle, LargeBanner, InlineRectangle, Banner, Icon})
         StartRoutine(PrepareNextAd(size));
@@ -129,7 +129,7 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
     }
 
     const CrossPromo::CrossPromoNextAdSetup::AdInfo ad{*app, *media};
-    const bool downloaded = media_cache::Has(ad.app, ad.media);
+    const bool downloaded = media_cache::CheckIfMediaFileDownloaded(ad.app, ad.media);
     log::Info("[CrossPromo] Next ad for placement: {} would be for app: {} and media: {} ({})", NameOf(imageSize),
               ad.app.name, ad.media.filename, downloaded ? "already downloaded" : "requesting file");
     if (!downloaded) {
@@ -221,7 +221,7 @@ bool CrossPromoManager::LoadPreparedAd(CrossPromoItem& item, ImageSize imageSize
         return false;
     }
     const auto& [app, media] = _nextAdSetup.GetNextAdInfo(imageSize);
-    if (!media_cache::Has(app, media)) {
+    if (!media_cache::CheckIfMediaFileDownloaded(app, media)) {
         log::Info("[CrossPromo] {}file isn't present on filesystem (removed manually?), can't show", media.filename);
         return false;
     }

@@ -8,8 +8,10 @@ using platform::Files;
 namespace BrasswickCrossPromo::media_cache {
 namespace {
 
+constexpr char ContentDirectory[] = "crosspromo";
+
 std::string Root() {
-    return Files().DataPath("crosspromo");
+    return Files().DataPath(ContentDirectory);
 }
 
 std::string Inside(const std::string& folder, const std::string& name) {
@@ -31,7 +33,7 @@ std::string PathOf(const CrossPromoPromotedApplication& app, const CrossPromoMed
     return Inside(Inside(Root(), app.id), media.filename);
 }
 
-bool Has(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media) {
+bool CheckIfMediaFileDownloaded(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media) {
     return Files().Exists(PathOf(app, media));
 }
 
@@ -46,7 +48,7 @@ bool Store(const CrossPromoPromotedApplication& app, const CrossPromoMedia& medi
     }
 }
 
-void Prune(const std::vector<CrossPromoPromotedApplication>& apps) {
+void CleanupCrossPromoStorage(const std::vector<CrossPromoPromotedApplication>& apps) {
     for (const std::string& folder : Files().ListFolders(Root())) {
         const auto app = std::ranges::find(apps, platform::FileName(folder), &CrossPromoPromotedApplication::id);
         if (app != apps.end()) {

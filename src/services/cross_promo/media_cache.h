@@ -7,11 +7,11 @@ namespace BrasswickCrossPromo::media_cache {
 
 // Throws std::invalid_argument for a name that would lead out of the cache.
 std::string PathOf(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media);
-bool Has(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media);
+bool CheckIfMediaFileDownloaded(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media);
 // False when the file could not be written.
 bool Store(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media, std::string_view bytes);
 
 // Deletes every picture that none of these games lists.
-void Prune(const std::vector<CrossPromoPromotedApplication>& apps);
+void CleanupCrossPromoStorage(const std::vector<CrossPromoPromotedApplication>& apps);
 
 }  // namespace BrasswickCrossPromo::media_cache

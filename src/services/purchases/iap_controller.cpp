@@ -38,7 +38,10 @@ void IAPController::OnStart() {
 }
 
 void IAPController::Init() {
-    if (state_ == State::Starting || state_ == State::Up) return;
+    if (state_ == State::Idle || state_ == State::Failed) InitializePurchasing();
+}
+
+void IAPController::InitializePurchasing() {
     std::vector<std::string> productIds;
     for (const IAP& row : DAO::Data().Store.IAP) productIds.push_back(row.id);
     state_ = State::Starting;

@@ -36,6 +36,7 @@ public:
 private:
     enum class State { Idle, Starting, Up, Failed };
 
+    void InitializePurchasing();
     void BuyProductID(const std::string& productId);
     void Answer(const IAPResponse& response);
     Routine GrantUnclaimed(platform::Purchase purchase);

@@ -1,10 +1,14 @@
+#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/stand_in_attribution.h"
 #include "platform/desktop/stand_in_consent.h"
 #include "play/services/services_test.h"
+#include "scenes/startup/startup_scenes.h"
 #include "services/privacy/consent_controller.h"
+#include "services/startup/basic_setup_data.h"
 #include "services/startup/launch_facts.h"
+#include "services/startup/unified_splash_screen.h"
 #include "services/transitions/scene_names.h"
 
 namespace {
@@ -163,6 +167,42 @@ TEST_F(StartUpTest, OptingOutOfTheSaleOfDataQuitsAndTurnsAttributionOff) {
 
     Restart();
     EXPECT_THAT(Calls("attribution opt"), AllOf(Not(IsEmpty()), Each("attribution opt out")));
+}
+
+TEST_F(StartUpTest, AConsentFormLeftUnansweredComesBackOverTheTitle) {
+    LaunchInEurope();
+    PassNoticeAndAgeGate("Key3", "Key0");
+    WaitUntil([] { return CanTap("ConsentForm/Accept"); });
+    Relaunch();
+    Step(10);
+    game->Tap({10, 10});
+    Step(3);
+    Tap("ConsentForm/Accept");
+    EnterMachine();
+    Step(3);
+    EXPECT_TRUE(IsOptedIn());
+    EXPECT_TRUE(CanTap("PopupTutorial/Next"));
+    EXPECT_EQ(Prefs().GetInt("MySessions"), 2);
+}
+
+TEST_F(StartUpTest, TheSetupCanPutTheTitleBeforeTheQuestions) {
+    Launch();
+    engine::resources::Load<BasicSetupData>(BasicSetupData::kPath)->loadScreenBefore = true;
+    engine::scenes::Load(scene_names::kLaunch);
+    WaitUntil([] { return CanTap("AgeGate/Key1"); });
+    EXPECT_TRUE(engine::scenes::Find("GameSplash"));
+    EnterMachine();
+}
+
+TEST_F(StartUpTest, ASplashWithoutATitleHandsOverToTheOlderRoad) {
+    Launch(Profile().TutorialDone());
+    EnterMachine();
+    engine::scenes::Load(scene_names::kLoading);
+    Step(0.2);
+    Node& splash = engine::scenes::ActiveTop().BuildChild("Splash", BuildGameSplashScene);
+    splash.GetInChildren<UnifiedSplashScreen>()->gameSplashImage = {};
+    WaitUntil([] { return static_cast<bool>(engine::scenes::Named(scene_names::kSplash)); });
+    EnterMachine();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "drive/commands.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "play/services/services_test.h"
 #include "services/transitions/loader.h"
@@ -24,6 +25,10 @@ protected:
 
     void GoTo(const std::string& scene) {
         TransitionSceneManager::Instance()->DoTransitionToScene(scene);
+        WaitFor(scene);
+    }
+
+    void WaitFor(const std::string& scene) {
         WaitUntil([&] {
             EXPECT_FALSE(scenes::Named(kMain) && scenes::Named(kWorldSelector));
             return IsAt(scene);
@@ -33,14 +38,20 @@ protected:
 
 TEST_F(TransitionsTest, FiftySwapsLeaveNothingBehind) {
     const auto statsAfterARoundTrip = [this] {
-        GoTo(kWorldSelector);
-        GoTo(kMain);
+        for (const auto& [button, scene] : {std::pair{"WorldsButton", kWorldSelector}, {"Go", kMain}}) {
+            Tap(button);
+            WaitFor(scene);
+            Step(1);
+            engine::CaptureScreen();  // Textures are made when something is drawn.
+        }
         return drive::RunCommand(*game, "stats");
     };
     const auto first = statsAfterARoundTrip();
     for (int trip = 2; trip < 25; ++trip) statsAfterARoundTrip();
     const auto last = statsAfterARoundTrip();
-    for (const auto& [name, count] : first.items()) EXPECT_LE(last[name], count) << name;
+    for (const char* name : {"nodes", "entities", "routines", "tweens"}) EXPECT_LE(last[name], first[name]) << name;
+    constexpr double kOtherDigitsOnTheClock = 1.01;
+    EXPECT_LE(last["textureBytes"].get<double>(), first["textureBytes"].get<double>() * kOtherDigitsOnTheClock);
     EXPECT_TRUE(CanTap("GrabButton"));
 }
 
