@@ -74,7 +74,7 @@ def bubble_tail():
 
 @picture("Ui/rays", 320, 320)
 def rays():
-    return [sunburst(0, 0, 160 - 8 * i, o=0.12) for i in range(12)]
+    return [sunburst(0, 0, 160 - 3 * i, o=0.047) for i in range(32)]
 
 
 @picture("Ui/glow", 160, 160)
