@@ -108,6 +108,7 @@ public:
 
     // The save as last written: changes that are still waiting for the write are not in it.
     static std::string MakeBackup();
+    static bool IsSave(std::string_view text);
     // Answers false, and changes nothing, when the text is not a save.
     static bool RestoreBackup(std::string_view json);
     static engine::Event<>& OnSaveRestoreBackUp();

@@ -13,13 +13,13 @@ using platform::Prefs;
 
 struct RestoreEvent : engine::Event<> {};
 
+}  // namespace
+
 // As on a load, a few bad entries are forgiven; a list of nothing else is not a save.
-bool IsSave(std::string_view text) {
+bool SaveManager::IsSave(std::string_view text) {
     const auto save = SavedValues::Parse(text);
     return save && engine::Trim(text).starts_with('[') && (save->skipped == 0 || !save->values.empty());
 }
-
-}  // namespace
 
 std::string SaveManager::MakeBackup() {
     Initialize();

@@ -5,6 +5,7 @@
 #include "framework/http/http_request_core.h"
 #include "framework/orvel.h"
 #include "framework/variables/save_manager_initializator.h"
+#include "scenes/cheats/cheats.h"
 #include "scenes/framework/framework_popups.h"
 #include "scenes/framework/variable_definitions.h"
 #include "scenes/replay/replay_tool.h"
@@ -26,6 +27,7 @@ TimeConfiguration DayCycle() {
 
 void BuildRoot(Node& node) {
     Orvel& root = node.Add<Orvel>();
+    root.cheatsManager = BuildCheatsManager(node);
     root.timeManager = node.AddChild("TimeManager").Add<NTimeManager>();
     node.AddChild("HttpRequestCore").Add<Brasswick::Http::HttpRequestCore>();
 
@@ -39,6 +41,7 @@ void RegisterFrameworkResources() {
     RegisterVariableDefinitions();
     engine::resources::Register(NTimeManager::assetPath, DayCycle());
     RegisterFrameworkPopups();
+    RegisterCheatTemplates();
 }
 
 void CreateFrameworkObjects() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "scenes/audio/audio_channels.h"
+#include "scenes/cheats/cheats.h"
 #include "scenes/common_popups.h"
 #include "scenes/daily/daily.h"
 #include "scenes/eggs/eggs.h"
@@ -53,6 +54,7 @@ void BuildMainScene(Node& scene) {
     BuildAudioChannels(scene);
     BuildCommonPopups(screen.popups);
     BuildShell(screen);
+    BuildCheatEntrances(screen.popups);
     BuildWorldButtons(screen);
     BuildStoreOffers(screen);
     BuildHatShelf(screen);

@@ -1,0 +1,101 @@
+// Exchanging snapshots with other devices through the cheats server.
+
+#include "framework/cheats/cheats_manager.h"
+#include "framework/cheats/server/server_reply.h"
+#include "framework/http/http_request_core.h"
+#include "platform/device_facts.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+namespace OrvelFramework::Cheats {
+namespace {
+
+using Brasswick::Http::HttpRequestCore;
+using platform::Facts;
+
+SnapShot DescribeDownload(const server::Snapshot& download, engine::DateTime created) {
+    return {.idServer = download.idSnapshot,
+            .branch = CheatsManager::currentBranchId(),
+            .timestamp = created.Ticks(),
+            .file = SnapShot::FileNameFor(created),  // Never a text of the server's.
+            .type = TypeSH::online,
+            .author = download.device.description,
+            .name = download.name,
+            .description = download.description,
+            .important = true,
+            .version = download.version,
+            .os = download.device.OS};
+}
+
+void OfferToApply(const server::Snapshot& download) {
+    platform::Dialogs().Show(
+        platform::Dialog{.title = "Snapshot download",
+                         .message = fmt::format("Snapshot {} downloaded successfully", download.idSnapshot),
+                         .buttons = {{"Ok", &CheatsManager::Ok},
+                                     {"Apply snapshot", [save = download.json] { CheatsManager::ApplySnap(save); }}}});
+}
+
+}  // namespace
+
+bool CheatsManager::UploadSnapshot(const SnapShot& snapShot, std::optional<std::string> json) {
+    const Ref<HttpRequestCore> client = HttpRequestCore::Instance();
+    if (!json) json = snapShot.GetJSON();
+    if (!client || !json || snapShot.IsOnServer()) return false;
+
+    platform::HttpForm form;
+    form.AddField("json", *json);
+    form.AddField("name", snapShot.name);
+    form.AddField("description", snapShot.description);
+    form.AddField("deviceUniqueIdentifier", Facts().uniqueId);
+    form.AddField("version", Facts().appVersion);
+    form.AddField("bundleName", Facts().appId);
+    form.AddField("creationTime", snapShot.Timestamp().ToString());
+    client->HTTPPOST(productionDomain() + "/game/snapshots", std::move(form), &OnUploadSuccess);
+    return true;
+}
+
+void CheatsManager::OnUploadSuccess(const Request& request) {
+    const auto reply = ReadReply<Response>(request);
+    if (!reply) return OnUploadSetFail().Raise();
+    const bool accepted = reply->success != 0;
+    // This word is the server's only sign that it replaced a snapshot rather than adding one.
+    if (engine::Contains(request.text, "Update")) return (accepted ? OnUpdateSetSuccess() : OnUpdateSetFail()).Raise();
+    accepted ? OnUploadSetSuccess().Raise(reply->insertId) : OnUploadSetFail().Raise();
+}
+
+bool CheatsManager::DownloadSnapshot(const std::string& idSnapshotServer) {
+    engine::log::Info("{}", idSnapshotServer);
+    const Ref<HttpRequestCore> client = HttpRequestCore::Instance();
+    const std::optional<int> id = engine::ParseInt(idSnapshotServer);
+    if (!client || !id) return false;
+    client->HTTPGET(fmt::format("{}/game/snapshots/{}", productionDomain(), *id),
+                    {{"bundleName", Facts().appId}, {"version", Facts().appVersion}, {"dui", Facts().uniqueId}},
+                    &OnDownloadSuccess);
+    return true;
+}
+
+void CheatsManager::OnDownloadSuccess(const Request& request) {
+    const auto reply = ReadReply<SnapshotData>(request);
+    if (!reply || reply->success != 1) return OnDownloadSetFail().Raise();
+    const Snapshot& download = reply->bundle;
+    const auto created = engine::DateTime::Parse(engine::Trim(download.creationTime));
+    if (!created) {
+        LogUnreadableReply("The snapshot's creation time is not a date", request);
+        return OnDownloadSetFail().Raise();
+    }
+    try {
+        ReciveSnapshot(download.json, DescribeDownload(download, *created));
+    } catch (const platform::FileError& error) {
+        engine::log::Error("{}", error.what());
+        return OnDownloadSetFail().Raise();
+    }
+    OfferToApply(download);
+    OnDownloadSetSuccess().Raise();
+}
+
+void CheatsManager::ReciveSnapshot(std::string_view JSON, const SnapShot& snapShotDefinition) {
+    if (!SHDB()) return TellStoreIsClosed();
+    SHDB()->AddExternalSnapshot(JSON, snapShotDefinition);
+}
+
+}  // namespace OrvelFramework::Cheats

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <string_view>
+
+bool IsEmailAddress(std::string_view text);

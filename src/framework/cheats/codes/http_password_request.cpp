@@ -1,0 +1,141 @@
+#include "framework/cheats/codes/http_password_request.h"
+
+#include "engine/widgets/input_field.h"
+#include "framework/cheats/cheats_manager.h"
+#include "framework/cheats/codes/typed_code.h"
+#include "framework/cheats/registry/cheat_definition.h"
+#include "framework/cheats/server/server_reply.h"
+#include "framework/http/http_request_core.h"
+#include "platform/device_facts.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+using namespace OrvelFramework::Cheats;
+using Brasswick::Http::HttpRequestCore;
+using platform::Facts;
+using platform::HttpResponse;
+
+namespace {
+
+struct Outcomes {
+    HttpPasswordRequest::SuccessCheatEvent success;
+    HttpPasswordRequest::FailCheatEvent failure;
+    Event<> unreadable;
+};
+
+void ReportUnreadable(const std::exception& error, const HttpResponse& request) {
+    LogUnreadableReply(error.what(), request);
+    HttpPasswordRequest::OnUnreadableReply().Raise();
+}
+
+}  // namespace
+
+HttpPasswordRequest::SuccessCheatEvent& HttpPasswordRequest::OnSuccessCheat() {
+    return RunLocal<Outcomes>().success;
+}
+
+HttpPasswordRequest::FailCheatEvent& HttpPasswordRequest::OnFailCheat() {
+    return RunLocal<Outcomes>().failure;
+}
+
+Event<>& HttpPasswordRequest::OnUnreadableReply() {
+    return RunLocal<Outcomes>().unreadable;
+}
+
+std::string HttpPasswordRequest::RewardsURL() {
+    return platform::Settings().Get("servers.rewards") + "/api/claimV2/";
+}
+
+void HttpPasswordRequest::OnCreate() {
+    if (_acceptButton) _acceptButton->onClick.Subscribe(*this, &HttpPasswordRequest::OnButtonClick);
+    OnSuccessCheat().Subscribe(*this, [this](const auto& reward, const auto&) { OnRequestSuccess.Raise(reward); });
+    OnFailCheat().Subscribe(*this, [this](Failure) { OnRequestError.Raise(); });
+}
+
+std::string HttpPasswordRequest::inputText() const {
+    const Ref<InputField> field = _inputField ? _inputField : _inputFieldUI;
+    return field ? field->Text() : "";
+}
+
+void HttpPasswordRequest::SetInputText(const std::string& text) {
+    for (const Ref<InputField> field : {_inputField, _inputFieldUI}) {
+        if (field) field->SetText(text);
+    }
+}
+
+void HttpPasswordRequest::OnButtonClick() {
+    const std::string text = inputText();
+    if (!HttpRequestCore::Instance() || text.empty()) return;
+    OnRequestStart.Raise();
+    RedeemCheat(text);
+}
+
+void HttpPasswordRequest::RedeemCheat(const std::string& text) {
+    const TypedCode typed = TypedCode::Split(text);
+    std::string parameters;
+    CheatsManager::CleanParameters(typed.parameter, parameters);
+    CallSafeCodeCheat(typed.code, parameters);
+}
+
+void HttpPasswordRequest::CallSafeCodeCheat(const std::string& cheat, const std::string& parameters) {
+    const Ref<HttpRequestCore> client = HttpRequestCore::Instance();
+    if (!client) return;
+    const std::string code = engine::ToLower(cheat);
+    platform::HttpForm form;
+    form.AddField("uuid", Facts().uniqueId);
+    // The server expects the code escaped once more than the form does.
+    form.AddField("reward", engine::Replace(platform::EscapeUrl(code), "%20", "+"));
+    client->HTTPPOST(RewardsURL(), std::move(form),
+                     [=](const HttpResponse& reply) { OnSuccess(reply, code, parameters); });
+}
+
+void HttpPasswordRequest::OnSuccess(const HttpResponse& request, const std::string& cheat,
+                                    const std::string& parameters) {
+    try {
+        const std::optional<RewardResponse> reward = RewardResponseParser::ParseData(request.text);
+        if (!reward) LogUnreadableReply("Cheats server response invalid", request);
+        if (!reward || !reward->bundles) return AskCheatsServer(cheat, parameters, request.status != 0);
+        engine::log::Info("Success");
+        OnSuccessCheat().Raise(reward, cheat);
+    } catch (const engine::JsonError& error) {
+        ReportUnreadable(error, request);
+    }
+}
+
+void HttpPasswordRequest::CallOrvelCheat(const std::string& cheat, const std::string& parameters) {
+    AskCheatsServer(cheat, parameters, false);
+}
+
+void HttpPasswordRequest::AskCheatsServer(const std::string& cheat, const std::string& parameters,
+                                          bool reachedAServer) {
+    const Ref<HttpRequestCore> client = HttpRequestCore::Instance();
+    if (!client) return;
+    HttpRequestCore::Parameters query;
+    if (platform::Prefs().GetInt(CheatsManager::kSubscribedKey) == 1) query["dui"] = Facts().uniqueId;
+    query["bundleName"] = Facts().appId;
+    query["version"] = Facts().appVersion;
+    query["lrc"] = std::to_string(CheatsManager::GetCheatUses(cheat));
+    if (!parameters.empty()) query["params"] = parameters;
+    client->HTTPGET(CheatsManager::productionDomain() + "/game/redeem/" + platform::EscapeUrl(cheat), query,
+                    [=](const HttpResponse& reply) { OnSuccessNew(reply, cheat, reachedAServer); });
+}
+
+void HttpPasswordRequest::OnSuccessNew(const HttpResponse& request, const std::string& cheat, bool reachedAServer) {
+    try {
+        const auto reply = CheatDefinition::CheatResponseParser::ParseData(request.text);
+        if (!reply) {
+            LogUnreadableReply("OrvelCheats server response invalid", request);
+            if (request.Failed()) engine::log::Warning("Error: {}", request.error);
+            OnFailCheat().Raise(reachedAServer || request.status != 0 ? Failure::Refused : Failure::NoConnection);
+        } else if (reply->success != 1) {
+            OnFailCheat().Raise(Failure::Refused);
+            engine::log::Warning("Error : {}", request.text);
+        } else {
+            engine::log::Info("Success");
+            OnSuccessCheat().Raise(std::nullopt, cheat);
+            CheatsManager::RedeemJSONCheats(reply->bundle.json, cheat);
+        }
+    } catch (const std::exception& error) {
+        ReportUnreadable(error, request);
+    }
+}

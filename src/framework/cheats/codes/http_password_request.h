@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "framework/http/reward_response.h"
+#include "platform/http.h"
+
+// A field whose text is redeemed: at the rewards server, and as a cheat when that one does not know it.
+class HttpPasswordRequest : public Component {
+public:
+    enum class Failure { Refused, NoConnection };
+    // With the code that was sent. A cheat comes without a reward.
+    using SuccessCheatEvent = Event<const std::optional<RewardResponse>&, const std::string&>;
+    using FailCheatEvent = Event<Failure>;
+
+    // Each redemption ends in one of these, which every field hears, whoever began it.
+    static SuccessCheatEvent& OnSuccessCheat();
+    static FailCheatEvent& OnFailCheat();
+    static Event<>& OnUnreadableReply();
+
+    static std::string RewardsURL();
+    static void RedeemCheat(const std::string& text);
+    static void CallSafeCodeCheat(const std::string& cheat, const std::string& parameters);
+    static void CallOrvelCheat(const std::string& cheat, const std::string& parameters);
+
+    std::string inputText() const;
+    void SetInputText(const std::string& text);
+    void OnButtonClick();
+
+    void OnCreate() override;
+
+    Ref<Button> _acceptButton;
+    Ref<InputField> _inputField;
+    Ref<InputField> _inputFieldUI;  // Read only when there is no `_inputField`.
+    Event<const std::optional<RewardResponse>&> OnRequestSuccess;
+    Event<> OnRequestError;
+    Event<> OnRequestStart;
+
+private:
+    static void OnSuccess(const platform::HttpResponse& request, const std::string& cheat,
+                          const std::string& parameters);
+    // `reachedAServer` says whether the rewards server had answered before.
+    static void AskCheatsServer(const std::string& cheat, const std::string& parameters, bool reachedAServer);
+    static void OnSuccessNew(const platform::HttpResponse& request, const std::string& cheat, bool reachedAServer);
+};

@@ -1,0 +1,98 @@
+#include "framework/cheats/codes/password_controller.h"
+
+#include "framework/cheats/codes/typed_code.h"
+#include "framework/cheats/overlays/pointer_input.h"
+#include "platform/device_facts.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "services/privacy/ccpa.h"
+
+using platform::Prefs;
+using platform::Settings;
+
+namespace {
+
+constexpr double kSecondsBetweenClicks = 0.5;
+constexpr double kBusySeconds = 2;
+constexpr int kYoungestAge = 1;
+constexpr int kOldestAge = 65;
+
+constexpr const char* kGiveAllSetting = "cheats.giveAllCode";
+constexpr const char* kOverlaySetting = "cheats.pointerOverlayCode";
+constexpr const char* kOnlyPointersSetting = "cheats.pointerOverlayOnlyPointersCode";
+
+constexpr const char* kNothingForYou = "u.u";
+
+// In the run's time, since every field of every scene shares it.
+struct Debounce {
+    double waitToClick = -1;
+};
+
+}  // namespace
+
+std::vector<std::string> PasswordController::LocalCodes() {
+    std::vector<std::string> codes;
+    for (const char* setting : {kGiveAllSetting, kOverlaySetting, kOnlyPointersSetting}) {
+        if (const std::string code = Settings().Get(setting); !code.empty()) codes.push_back(code);
+    }
+    return codes;
+}
+
+void PasswordController::OnCreate() {
+    OnSuccessCheat().Subscribe(*this, &PasswordController::OnRewardSuccess);
+    OnFailCheat().Subscribe(*this, &PasswordController::OnRewardFail);
+    OnUnreadableReply().Subscribe(*this, [this] { onOutcome.Raise(Outcome::Unreadable); });
+    if (_acceptButton) _acceptButton->onClick.Subscribe(*this, &PasswordController::SendReward);
+}
+
+void PasswordController::SendReward() {
+    double& lastClick = RunLocal<Debounce>().waitToClick;
+    if (Time().now - lastClick < kSecondsBetweenClicks) return;
+    lastClick = Time().now;
+    if (isCheatBeingProcessed) return;
+    isCheatBeingProcessed = true;
+    After(kBusySeconds, [this] { TimeoutCheat(); });
+
+    const TypedCode typed = TypedCode::Split(inputText());
+    IsCheat(typed.code) ? CheckLocalCheats(typed.code, typed.parameter) : OnButtonClick();
+}
+
+void PasswordController::CheckLocalCheats(const std::string& code, const std::string&) {
+    engine::log::Info("CheckLocalCheats");
+    if (code == Settings().Get(kGiveAllSetting)) GimmeAllCheat();
+    if (code == Settings().Get(kOverlaySetting)) PointerInput::SetActive(!PointerInput::IsShown(), false);
+    if (code == Settings().Get(kOnlyPointersSetting)) PointerInput::SetActive(!PointerInput::IsShown(), true);
+}
+
+void PasswordController::OnRewardSuccess(const std::optional<RewardResponse>& reward, const std::string& code) {
+    if (!reward) return onOutcome.Raise(Outcome::Granted);
+    if (reward->game != platform::Facts().productName) return Answer(kNothingForYou, Outcome::WrongCode);
+    const std::string used = Prefs().GetString(kUsedCodesKey);
+    if (engine::Contains("," + used, "," + code + ",")) return Answer(kNothingForYou, Outcome::AlreadyUsed);
+
+    Prefs().SetString(kUsedCodesKey, used + code + ",");
+    Prefs().Flush();  // Before the reward is saved, so that killing the game cannot earn it twice.
+    CheckExistingRewardBundlesAndDo(*reward);
+    isCheatBeingProcessed = false;
+    Answer(reward->reply, Outcome::Granted);
+}
+
+void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& reward) {
+    if (!reward.bundles) return;
+    for (const RewardResponseData& bundle : *reward.bundles) {
+        const std::string type = engine::ToUpper(bundle.reward_type);
+        if (type == "GEMS") GiveGems(bundle);
+        if (type == "COINS") GiveCoins(bundle);
+        if (type == "AGEGATE") Prefs().SetInt(CCPA::kAgeKey, std::clamp(bundle.quantity, kYoungestAge, kOldestAge));
+    }
+}
+
+void PasswordController::OnRewardFail(Failure failure) {
+    isCheatBeingProcessed = false;
+    Answer("WRONG CODE!", failure == Failure::NoConnection ? Outcome::NoConnection : Outcome::WrongCode);
+}
+
+void PasswordController::Answer(const std::string& text, Outcome outcome) {
+    SetInputText(text);
+    onOutcome.Raise(outcome);
+}

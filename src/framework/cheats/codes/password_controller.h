@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/cheats/codes/email_address.h"
+#include "framework/cheats/codes/passwords_controller_base.h"
+
+// The code field that players see. It grants each promotional code once, and writes its answer into the field.
+class PasswordController : public PasswordsControllerBase {
+public:
+    enum class Outcome { Granted, AlreadyUsed, WrongCode, NoConnection, Unreadable };
+
+    static constexpr const char* kUsedCodesKey = "CodesUsed";
+
+    // The local debug codes of the build's settings.
+    static std::vector<std::string> LocalCodes();
+    static bool IsValidEmail(std::string_view email) { return IsEmailAddress(email); }
+
+    void SendReward();
+    void TimeoutCheat() { isCheatBeingProcessed = false; }
+
+    void OnCreate() override;
+    void OnRewardSuccess(const std::optional<RewardResponse>& reward, const std::string& code) override;
+    void OnRewardFail(Failure failure) override;
+    void OnRewardFailed(const std::string&) override { OnRewardFail(Failure::Refused); }
+
+    Event<Outcome> onOutcome;  // After the field has its answer.
+
+protected:
+    virtual void CheckExistingRewardBundlesAndDo(const RewardResponse& reward);
+    virtual void CheckLocalCheats(const std::string& code, const std::string& parameter);
+    // For a game to fill in.
+    virtual void GimmeAllCheat() {}
+    virtual void GiveGems(const RewardResponseData&) {}
+    virtual void GiveCoins(const RewardResponseData&) {}
+    virtual void DoSpecialReward(int /*quantity*/) {}
+
+private:
+    void Answer(const std::string& text, Outcome outcome);
+
+    bool isCheatBeingProcessed = false;
+};
