@@ -6,6 +6,7 @@
 #include "scenes/cheats/cheat_sections.h"
 #include "scenes/cheats/tester_parts.h"
 #include "scenes/framework/framework_popups.h"
+#include "scenes/replay/replay_tool.h"
 
 using theme::At;
 
@@ -29,4 +30,5 @@ void BuildCheatsPopup(Node& node) {
     BuildVariablesSection(sections);
     BuildTimeSection(sections);
     BuildSnapshotsSection(sections);
+    BuildReplaySection(theme::Group(sections, "Replay").SetActive(false));
 }
