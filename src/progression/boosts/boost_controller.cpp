@@ -17,7 +17,7 @@ constexpr Color kBuyBadge = Color::Hex(0x5eeae2);
 }  // namespace
 
 void BoostController::OnStart() {
-    PlayerManager::Instance()->OnChangeInGameCurrency.Subscribe(*this, &BoostController::CheckAmountOfFreeBoosts);
+    PlayerManager::Instance()->OnChangeInGameCurrency.Subscribe(*this, &BoostController::OnChangeInGameCurrency);
 }
 
 void BoostController::OnEnable() {

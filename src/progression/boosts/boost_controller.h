@@ -27,6 +27,7 @@ public:
     void OnClick();
 
     void CheckAmountOfFreeBoosts();
+    void OnChangeInGameCurrency() { CheckAmountOfFreeBoosts(); }
     void CheckAnimation();
     bool CheckIfEnabled() const;           // The player has unlocked this boost.
     bool CheckIfToysAreAvailable() const;  // False for a guaranteed toy when the world has none left.

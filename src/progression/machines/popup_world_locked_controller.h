@@ -7,9 +7,11 @@
 class NotEnoughCoinsTextTinting;
 struct Machine;
 
-// "PopupWorldLocked": says why a world is locked, and sells it for gems when it may be sold.
+// Says why a world is locked, and sells it for gems when it may be sold.
 class PopupWorldLockedController : public PopupBaseController {
 public:
+    static constexpr char kName[] = "PopupWorldLocked";
+
     void Init(const std::string& selectedMachineId);  // Also shows it.
     void UnlockWorld();
 

@@ -92,8 +92,9 @@ CollectionController& BuildShelves(Node& panel) {
 }
 
 void BuildContentPopup(Node& popups) {
-    auto [popup, panel] = theme::Popup<PopupCollectionContentController>(
-        popups, "PopupCollectionContent", {.title = "popup_collection_content_title", .size = {510, 850}});
+    auto [popup, panel] =
+        theme::Popup<PopupCollectionContentController>(popups, PopupCollectionContentController::kName,
+                                                       {.title = "popup_collection_content_title", .size = {510, 850}});
     popup.rows = kRows;
     popup.toysPerRow = kColumns;
     popup.collectionController = BuildShelves(panel);
@@ -120,7 +121,7 @@ void BuildContentPopup(Node& popups) {
 }
 
 void BuildItemPopup(Node& popups) {
-    auto [popup, panel] = theme::Popup<PopupCollectionItem>(popups, "PopupCollectionItem", {.size = {460, 640}});
+    auto [popup, panel] = theme::Popup<PopupCollectionItem>(popups, PopupCollectionItem::kName, {.size = {460, 640}});
     popup.title = theme::TitleOf(panel);
 
     Node& stage = theme::Group(panel, "Stage", At::Top(216, {260, 260}));

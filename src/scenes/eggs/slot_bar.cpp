@@ -62,16 +62,16 @@ void BuildBuySlotPopup(Node& popups) {
     theme::Picture(prize, "Slot", "Machine_0001/slot");
     theme::Picture(prize, "Egg", "Machine_0001/egg_rare", {kEggCentre});
     theme::Picture(prize, "Plus", "Icons/plus", {{56, -48}, {54, 54}}, theme::kGreen);
-    popup.description = theme::Text(panel, "Description", {}, At::Top(320, {380, 70}));
+    popup.descriptionText = theme::Text(panel, "Description", {}, At::Top(320, {380, 70}));
 
     const auto buy = OfferButton(ButtonRow(panel), "Buy", "popup_buy_egg_slots_button_uptext", "Icons/gem");
     buy.button.OnClick(popup, &PopupBuySlot::BuySlot);
-    popup.payButtonText = buy.amount.label;
-    popup.tinter = buy.TintedBy(Currencies::GEM);
-    popup.gemIcon = buy.amount.icon.GetNode();
-    popup.coinIcon = theme::Picture(buy.amount.node, "Coin", "Icons/coin", {.size = popup.gemIcon->Size()})
-                         .GetNode()
-                         .SetAsFirstSibling();
+    popup.priceButtonText = buy.amount.label;
+    popup.costTextTinter = buy.TintedBy(Currencies::GEM);
+    popup.gemImage = buy.amount.icon.GetNode();
+    popup.coinImage = theme::Picture(buy.amount.node, "Coin", "Icons/coin", {.size = popup.gemImage->Size()})
+                          .GetNode()
+                          .SetAsFirstSibling();
 }
 
 }  // namespace

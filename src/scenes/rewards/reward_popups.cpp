@@ -4,6 +4,7 @@
 #include "scenes/hats/hat_gacha.h"
 #include "scenes/rewards/new_toy_popup.h"
 #include "scenes/rewards/prize_parts.h"
+#include "screens/ads/watch_ad_behaviour.h"
 #include "screens/rewards/popup_get_coin_controller.h"
 #include "screens/rewards/popup_get_egg_controller.h"
 #include "screens/rewards/popup_get_gem_controller.h"
@@ -43,6 +44,7 @@ constexpr float kWindfallHeight = 500;
 void BuildCoinPopup(Node& popups) {
     auto [popup, panel] = RewardPopup<PopupGetCoinController>(popups, "popup_get_coin_subtext", kWindfallHeight);
     const Windfall windfall = BuildWindfall(panel, "popup_get_coin_description", theme::kLemon);
+    popup.GetNode().Add<WatchAdBehaviour>();
     popup.coinImage = windfall.holder;
     popup._text = windfall.amount;
     windfall.amount.color = theme::kLemon;
@@ -121,8 +123,8 @@ void BuildEggPopup(Node& popups) {
     Node& egg = theme::Group(PrizeStage(panel, 185, 150), "Egg");
     popup.eggImage = egg;
     popup.EggGO = egg.Add<PopupAnimationsBehaviour>();
-    popup.EggGO->touches = popup.EggGO->overlay = egg.Add<CanvasGroup>();
-    popup.EggGO->panel = egg;
+    popup.EggGO->touches = popup.EggGO->_overlay = egg.Add<CanvasGroup>();
+    popup.EggGO->_panel = egg;
     theme::PillButton(ButtonRow(panel), "Continue", "popup_get_egg_action_text", At::Sized(300, kRowButtonSize.y))
         .OnClick(popup, &PopupGetEggController::ToggleVisibility);
 }

@@ -21,9 +21,9 @@ Node& DressPopup(PopupBaseController& popup, const PopupLook& look) {
     Node& view = Group(popup.GetNode(), "View").SetActive(false);
     auto& animations = view.Add<PopupAnimationsBehaviour>();
     animations.touches = view.Add<CanvasGroup>();
-    animations.overlay = Shade(view, "Overlay", look.darkness).Add<CanvasGroup>();
+    animations._overlay = Shade(view, "Overlay", look.darkness).Add<CanvasGroup>();
     Node& panel = PopupPanel(view, look);
-    animations.panel = panel;
+    animations._panel = panel;
     popup.popupAnimationBehaviorObject = animations;
     popup.queueable = look.queueable;
     if (look.close != PopupLook::Close::None) {

@@ -63,7 +63,7 @@ WorldTumblettController& BuildHeroine(Node& scene) {
 
 void BuildWorldLockedPopup(Node& popups) {
     auto [popup, panel] = theme::Popup<PopupWorldLockedController>(
-        popups, "PopupWorldLocked", {.title = "popup_world_locked_title", .size = {460, 600}});
+        popups, PopupWorldLockedController::kName, {.title = "popup_world_locked_title", .size = {460, 600}});
     const At picture = At::Top(176, {230, 230});
     theme::Rays(panel, At::Top(176, {270, 270}));
     popup.island = theme::Picture(panel, "Island", {}, picture);

@@ -2,10 +2,10 @@
 
 #include "foundation/player/player_manager.h"
 #include "screens/collection/popup_collection_content_controller.h"
-#include "ui/popups/popup_manager.h"
+#include "ui/popups/find_popup.h"
 
 void CollectionButtonController::ToggleContent() {
-    const auto popup = PopupManager::Find<PopupCollectionContentController>("PopupCollectionContent");
+    const auto popup = FindPopup<PopupCollectionContentController>();
     if (!popup) return;
     popup->ToggleVisibility();
     popup->Init(PlayerManager::Instance()->GetCurrentMachineToDisplay());

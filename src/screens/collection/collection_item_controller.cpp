@@ -1,7 +1,7 @@
 #include "screens/collection/collection_item_controller.h"
 
 #include "screens/collection/popup_collection_item.h"
-#include "ui/popups/popup_manager.h"
+#include "ui/popups/find_popup.h"
 
 void CollectionItemController::SetToy(const Toy* newToy, bool isViewable) {
     toy = newToy;
@@ -11,5 +11,5 @@ void CollectionItemController::SetToy(const Toy* newToy, bool isViewable) {
 
 void CollectionItemController::OnCollectionItemClick() {
     if (!viewable) return;
-    if (const auto card = PopupManager::Find<PopupCollectionItem>("PopupCollectionItem")) card->Show(*toy);
+    if (const auto card = FindPopup<PopupCollectionItem>()) card->Show(*toy);
 }

@@ -26,34 +26,49 @@ void PopupCollectionContentController::Init(int totalToysAmount, int ownedToysAm
     checklistToys_ = {toys.GetOwnedChecklistToysThatAppearInTheMachine(machineId),
                       static_cast<int>(toys.GetAllChecklistToys(machineId).size())};
     amountOfPages = PagesFor(totalToysAmount);
-    ShowAvailablePages();
+    pageButtonsContainer->DestroyChildren();
+    pageButtonControllers.clear();
+    ShowAvailablePages(0, amountOfPages, 1);
     ShowPageToys(1);
 }
 
-void PopupCollectionContentController::ShowAvailablePages() {
-    pageButtonsContainer->DestroyChildren();
-    pageButtonControllers.clear();
+void PopupCollectionContentController::ShowAvailablePages(int pageFrom, int count, int selectedOne) {
+    const int lastRegular = pageFrom + count;
     const int checklistPages = PagesFor(checklistToys_.total);
-    for (int page = 1; page <= amountOfPages + checklistPages; ++page)
-        pageButtonControllers.emplace_back(GeneratePageElement(page, IsChecklistPage(page) && checklistPages > 1));
+    for (int page = pageFrom + 1; page <= lastRegular + checklistPages; ++page) {
+        const bool isChecklist = page > lastRegular;
+        GeneratePageElement(page, page == selectedOne, isChecklist, isChecklist && checklistPages > 1);
+    }
 }
 
-PageButtonController& PopupCollectionContentController::GeneratePageElement(int pageNumber, bool showChecklistNum) {
+PageButtonController& PopupCollectionContentController::GeneratePageElement(int pageNumber, bool isSelectedPage,
+                                                                            bool isChecklistPage,
+                                                                            bool showChecklistNum) {
     PageButtonController& button = *pageNumberPrefab.Instantiate<PageButtonController>(*pageButtonsContainer);
     button.GetNode().SetName(fmt::format("Page{}", pageNumber));
     button.SetPageNum(pageNumber);
-    button.SetChecklistPage(IsChecklistPage(pageNumber));
+    HandleSelectedPageElements(button, isSelectedPage);
+    button.SetChecklistPage(isChecklistPage);
     button.SetShowChecklistPageNum(showChecklistNum);
     if (showChecklistNum && button.checklistPageText)
         button.checklistPageText->SetText(std::to_string(pageNumber - amountOfPages));
-    button.onTapAction = OwnedBy(*this, [this](int page) { ShowPageToys(page); });
+    button.onTapAction = OwnedBy(*this, [this](int page) { _ShowPageToys(page); });
+    pageButtonControllers.emplace_back(button);
     return button;
+}
+
+void PopupCollectionContentController::HandleSelectedPageElements(PageButtonController& pbc, bool isSelected) {
+    if (isSelected) {
+        if (previousSelectedPageButton) previousSelectedPageButton->SetSelected(false);
+        previousSelectedPageButton = pbc;
+    }
+    pbc.SetSelected(isSelected);
 }
 
 void PopupCollectionContentController::ShowPageToys(int pagePressed) {
     currentPage = pagePressed;
-    for (const Ref<PageButtonController> button : pageButtonControllers)
-        button->SetSelected(button->pageNum() == currentPage);
+    if (currentPage >= 1 && currentPage <= std::ssize(pageButtonControllers))
+        HandleSelectedPageElements(*pageButtonControllers[currentPage - 1], true);
     collectionController->ShowToysInRange(toysPerPage() * (currentPage - 1), toysPerPage(), machineId);
     SetAmountOfToysByPage(currentPage);
     UpdateShelfDisplay();

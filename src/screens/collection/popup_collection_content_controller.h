@@ -13,9 +13,11 @@ class PageButtonController;
 class ToyCoinsPrizeNotificationController;
 struct Machine;
 
-// "PopupCollectionContent": a world's toys, page by page. The pages after the regular ones hold its checklist toys.
+// A world's toys, page by page. The pages after the regular ones hold its checklist toys.
 class PopupCollectionContentController : public PopupBaseController {
 public:
+    static constexpr char kName[] = "PopupCollectionContent";
+
     // Both begin again on page 1. An empty id is the world on display.
     void Init(const std::string& _machineId);
     void Init(int totalToysAmount, int ownedToysAmount);
@@ -46,8 +48,12 @@ public:
 
 private:
     int PagesFor(int toys) const { return (toys + toysPerPage() - 1) / toysPerPage(); }
-    void ShowAvailablePages();
-    PageButtonController& GeneratePageElement(int pageNumber, bool showChecklistNum);
+    // The buttons of `count` regular pages after `pageFrom`, and then the checklist's.
+    void ShowAvailablePages(int pageFrom, int count, int selectedOne);
+    PageButtonController& GeneratePageElement(int pageNumber, bool isSelectedPage, bool isChecklistPage,
+                                              bool showChecklistNum);
+    void HandleSelectedPageElements(PageButtonController& pbc, bool isSelected);
+    void _ShowPageToys(int pagePressed) { ShowPageToys(pagePressed); }
     void SetAmountOfToysByPage(int pageNumber);
     void UpdateShelfDisplay();
 
@@ -57,5 +63,6 @@ private:
     int amountOfPages = 0;  // Without the checklist's.
     int currentPage = 1;
     std::vector<Ref<PageButtonController>> pageButtonControllers;
+    Ref<PageButtonController> previousSelectedPageButton;
     std::function<void(bool)> onToggleAction;
 };

@@ -6,9 +6,11 @@ class RarityGroupController;
 class ToyImageController;
 struct Toy;
 
-// "PopupCollectionItem": one toy's card.
+// One toy's card.
 class PopupCollectionItem : public PopupBaseController {
 public:
+    static constexpr char kName[] = "PopupCollectionItem";
+
     void Show(const Toy& toy);
     void ToggleActive() { ToggleVisibility(); }
 

@@ -2,15 +2,15 @@
 
 #include "foundation/data/dao.h"
 #include "screens/rewards/popup_get_coin_controller.h"
-#include "ui/popups/popup_manager.h"
+#include "ui/popups/find_popup.h"
 
 void WithholdCoinBonusFor(float seconds) {
-    constexpr float kBonusSpacing = 60;
-    PopupGetCoinController::lastCoinsAdAt() = PopupGetCoinController::RunTime() + seconds - kBonusSpacing;
+    PopupGetCoinController::lastCoinsAdAt() =
+        PopupGetCoinController::RunTime() + seconds - PopupGetCoinController::kBonusSpacing;
 }
 
 void ShowGrantedCoins(int amount) {
     const Coin* coin = FindRow(DAO::Data().Items.Coin, &Coin::id, "COIN_01");
-    const auto popup = PopupManager::Find<PopupGetCoinController>(PopupGetCoinController::kName);
+    const auto popup = FindPopup<PopupGetCoinController>();
     if (coin && popup) popup->Init(Coin(*coin, amount), false, false, true, true);
 }

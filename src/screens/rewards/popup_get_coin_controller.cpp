@@ -9,6 +9,7 @@
 #include "progression/catalogs/item_catalogs.h"
 #include "progression/rewards/reward_keys.h"
 #include "progression/tutorial/tutorial_helper.h"
+#include "screens/ads/watch_ad_behaviour.h"
 #include "services/ads/ad_manager.h"
 #include "services/localization/localization_manager.h"
 #include "ui/helpers/asset_helper.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr float kBonusSpacing = 60;
+constexpr float kBonusSpacing = PopupGetCoinController::kBonusSpacing;
 
 struct LastCoinsAd {
     float at = -kBonusSpacing;
@@ -97,7 +98,9 @@ void PopupGetCoinController::HidePopup() {
 void PopupGetCoinController::ViewAddForExtraCoins() {
     Boost->SetActive(false);
     lastCoinsAdAt() = RunTime();
-    AdManager::Instance()->RewardWithAd(OwnedBy(*this, [this](bool watched) { AfterBonusVideo(watched); }));
+    const auto onResult = OwnedBy(*this, [this](bool watched) { AfterBonusVideo(watched); });
+    const Ref<WatchAdBehaviour> video = GetNode().Get<WatchAdBehaviour>();
+    video ? video->WatchAd(onResult) : AdManager::Instance()->RewardWithAd(onResult);
 }
 
 void PopupGetCoinController::AfterBonusVideo(bool watched) {

@@ -11,6 +11,7 @@
 class PopupGetCoinController : public PopupBaseController {
 public:
     static constexpr char kName[] = "PopupGetCoin";
+    static constexpr float kBonusSpacing = 60;  // Seconds.
 
     // On the clock of RunTime. The bonus is withheld for a minute from then; other video offers move it too.
     static float& lastCoinsAdAt();

@@ -18,14 +18,16 @@ void PopupGetHatController::Init(const Hat& hat, bool showAllButtons, std::funct
     AssetHelper::InstantiateAsset(hat.uiAsset, *hatContainer);
     LocalizeMe::Bind(hatName->GetNode(), hat.name);
     LocalizeMe::Bind(hatDescription->GetNode(), hat.description);
-    allButtonsContainer->SetActive(showAllButtons);
-    onlyEquipButtonContainer->SetActive(!showAllButtons);
+    // Both buttons of the full set need the shelf, which the world select does not have.
+    const bool hasFullSet = showAllButtons && FindPopup<PopupHatSelectorController>();
+    allButtonsContainer->SetActive(hasFullSet);
+    onlyEquipButtonContainer->SetActive(!hasFullSet);
     ShowPopup();
     PlaySound("EggHatching");
 }
 
 bool PopupGetHatController::ShowSelectedHatInShelfIfPossible(const Hat& hat, bool openShelfIfNotVisible) {
-    const auto shelf = PopupManager::Find<PopupHatSelectorController>(PopupHatSelectorController::kName);
+    const auto shelf = FindPopup<PopupHatSelectorController>();
     if (!shelf) return false;
     if (shelf->IsVisible()) {
         shelf->Init(hat.id);

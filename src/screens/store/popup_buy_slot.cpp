@@ -3,11 +3,11 @@
 #include "ui/widgets/not_enough_coins_text_tinting.h"
 
 void PopupBuySlot::Init(Barter barter) {
-    description->SetText(barter.mainDescription);
-    payButtonText->SetText(std::to_string(barter.cost));
-    if (tinter) {
-        tinter->currencyToCheck = barter.currency;
-        tinter->SetRequiredCoins(barter.cost);
+    descriptionText->SetText(barter.mainDescription);
+    priceButtonText->SetText(std::to_string(barter.cost));
+    if (costTextTinter) {
+        costTextTinter->currencyToCheck = barter.currency;
+        costTextTinter->SetRequiredCoins(barter.cost);
     }
     DisplayProperCurrencyInPayButton(barter.currency);
     onPayButtonTap = std::move(barter.onPayButtonTap);
@@ -18,6 +18,6 @@ void PopupBuySlot::BuySlot() {
 }
 
 void PopupBuySlot::DisplayProperCurrencyInPayButton(Currencies currency) {
-    gemIcon->SetActive(currency == Currencies::GEM);
-    coinIcon->SetActive(currency == Currencies::COIN);
+    gemImage->SetActive(currency == Currencies::GEM);
+    coinImage->SetActive(currency == Currencies::COIN);
 }

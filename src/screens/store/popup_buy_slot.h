@@ -24,11 +24,11 @@ public:
     void BuySlot();  // Runs the pay action once; a second tap does nothing.
     void DisplayProperCurrencyInPayButton(Currencies currency);
 
-    Ref<Label> description;
-    Ref<Label> payButtonText;
-    Ref<NotEnoughCoinsTextTinting> tinter;  // Optional.
-    Ref<Node> gemIcon;
-    Ref<Node> coinIcon;
+    Ref<Label> descriptionText;
+    Ref<Label> priceButtonText;
+    Ref<NotEnoughCoinsTextTinting> costTextTinter;  // Optional.
+    Ref<Node> gemImage;
+    Ref<Node> coinImage;
 
 private:
     std::function<void()> onPayButtonTap;

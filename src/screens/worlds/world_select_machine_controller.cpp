@@ -13,7 +13,7 @@
 #include "services/audio/audio_manager.h"
 #include "services/transitions/scene_names.h"
 #include "services/transitions/transition_scene_manager.h"
-#include "ui/popups/popup_manager.h"
+#include "ui/popups/find_popup.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ Routine WorldSelectMachineController::Open() {
     SelectMachine(Worlds().at(index)->id, false);
     LockButtons(false);
     PopupBaseController::OnPopupToggling().Subscribe(*this, [this](bool isShowing, Ref<Node>) {
-        if (isShowing || !IsAnyPopupOpen()) ShowTumblett(!isShowing);
+        // While an island is being unlocked she stays away.
+        if (isShowing || (!IsAnyPopupOpen() && !buttonsLocked)) ShowTumblett(!isShowing);
     });
     PlayWorldMusic();
 }
@@ -53,8 +54,12 @@ void WorldSelectMachineController::Page(IslandMovementDirection direction, doubl
     const int index = worldsContainerController->SelectIsland(before + (backwards ? -1 : 1), direction);
     SelectMachine(Worlds().at(index)->id, false);
     if (!backwards && index == before) return;
-    if (dotPagesController) dotPagesController->SelectDot(index);
+    UpdatePageDotSelection(index);
     PlayWorldMusic();
+}
+
+void WorldSelectMachineController::UpdatePageDotSelection(int newIndex) {
+    if (dotPagesController) dotPagesController->SelectDot(newIndex);
 }
 
 void WorldSelectMachineController::PlayWorldMusic() {
@@ -72,7 +77,7 @@ void WorldSelectMachineController::GoToSelectedWorld() {
     if (buttonsLocked) return;
     if (!MachineManager::Instance()->IsMachinePlayable(currentSelectedMachineId)) return ShowWhyLocked();
     LockButtons(true);
-    PlaySound(Utils::PickAny<std::string>({"Wooh_01", "Wooh_02", "Wooh_03", "Wooh_04"}));
+    PlaySound(Utils::PickAny(tumblettSounds));
     worldTumblettController ? worldTumblettController->GoToMachine() : _GoToSelectedWorld();
 }
 
@@ -88,7 +93,7 @@ void WorldSelectMachineController::_GoToSelectedWorld() {
 }
 
 void WorldSelectMachineController::ShowWhyLocked() {
-    const auto popup = PopupManager::Find<PopupWorldLockedController>("PopupWorldLocked");
+    const auto popup = FindPopup<PopupWorldLockedController>();
     if (popup && !buttonsLocked) popup->Init(currentSelectedMachineId);
 }
 
@@ -118,7 +123,7 @@ void WorldSelectMachineController::OpenCollectionPopup() {
 }
 
 void WorldSelectMachineController::OpenPuzzleGalleryPopup() {
-    const auto gallery = PopupManager::Find<PopupPuzzleGalleryController>(PopupPuzzleGalleryController::kName);
+    const auto gallery = FindPopup<PopupPuzzleGalleryController>();
     if (!gallery) return;
     gallery->Init(currentSelectedMachineId, PopupPuzzleGalleryController::kKeepPage);
     gallery->ShowPopup();

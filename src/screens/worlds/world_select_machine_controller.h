@@ -71,6 +71,7 @@ private:
     int IndexOf(const std::string& machineId) const;
     const Machine& Selected() const { return *Worlds().at(currentSelectedMachineIndex); }
     void Page(IslandMovementDirection direction, double& press, double oppositePress);
+    void UpdatePageDotSelection(int newIndex);
     void PlayWorldMusic();
     void LockButtons(bool doLock);
     void _GoToSelectedWorld();
@@ -88,6 +89,7 @@ private:
     int currentSelectedMachineIndex = -1;
     std::string currentSelectedMachineId;
     bool buttonsLocked = true;
+    std::vector<std::string> tumblettSounds{"Wooh_01", "Wooh_02", "Wooh_03", "Wooh_04"};
     double leftPress = kNever;
     double rightPress = kNever;
     Sequence paperFlip_;

@@ -32,7 +32,6 @@ void WorldTumblettController::TurnBack() {
 }
 
 void WorldTumblettController::PlayTumblettGoingUpAnimation() {
-    isAnimating = true;
     Follow(tween::MoveInWorld(*currentTumblettView, outOfViewPosition, kGoingUpSeconds));
 }
 
@@ -43,5 +42,5 @@ void WorldTumblettController::SetTumblettAtNormalStance() {
 
 void WorldTumblettController::Follow(const Tween& move) {
     move_.Kill();
-    move_ = move.OnComplete(*this, [this] { isAnimating = false; });
+    move_ = move;
 }

@@ -21,7 +21,7 @@ public:
     Ref<Animator> currentTumblettAnimator;  // Her walk; disabled until then.
     Ref<Node> tinyTumblettContainer;        // Optional; shown during the walk.
     Vec2 outOfViewPosition{0, 6.5f};        // In the world.
-    bool isAnimating = false;
+    bool isAnimating = false;               // Walking. Her other moves give way to each other.
 
 private:
     void Follow(const Tween& move);

@@ -14,16 +14,16 @@ void PopupAnimationsBehaviour::Show() {
     StopTweens();
     GetNode().SetActive(true);
     touches->interactable = true;
-    overlay->alpha = 0;
-    fade_ = tween::Fade(*overlay, originalAlpha, kFadeSeconds);
-    spring_ = tween::Scale(panel->SetScale(kOpeningScale), 1, kSpringSeconds).SetEase(Ease::OutBack);
+    _overlay->alpha = 0;
+    fade_ = tween::Fade(*_overlay, originalAlpha, kFadeSeconds);
+    spring_ = tween::Scale(_panel->SetScale(kOpeningScale), 1, kSpringSeconds).SetEase(Ease::OutBack);
 }
 
 void PopupAnimationsBehaviour::Hide(PopupBaseController& popup) {
     StopTweens();
     touches->interactable = false;
-    if (GetNode().IsActive()) fade_ = tween::Fade(*overlay, 0, kFadeSeconds);
-    spring_ = tween::Scale(*panel, 0, kSpringSeconds).SetEase(Ease::InBack).OnComplete(popup, [this, &popup] {
+    if (GetNode().IsActive()) fade_ = tween::Fade(*_overlay, 0, kFadeSeconds);
+    spring_ = tween::Scale(*_panel, 0, kSpringSeconds).SetEase(Ease::InBack).OnComplete(popup, [this, &popup] {
         DeactivatePopup(popup);
     });
 }

@@ -11,10 +11,10 @@ public:
     void Hide(PopupBaseController& popup);
     void DeactivatePopup(PopupBaseController& popup);
 
-    void OnCreate() override { originalAlpha = overlay->alpha; }
+    void OnCreate() override { originalAlpha = _overlay->alpha; }
 
-    Ref<CanvasGroup> overlay;
-    Ref<Node> panel;
+    Ref<CanvasGroup> _overlay;
+    Ref<Node> _panel;
     Ref<CanvasGroup> touches;  // Muted while hiding, so that a quick second tap presses nothing twice.
 
 private:
