@@ -1,9 +1,16 @@
+#include "foundation/data/dao.h"
 #include "gameplay/content/items_helper.h"
 #include "gameplay/entities/contexts.h"
 #include "progression/catalogs/toy_manager.h"
 #include "progression/eggs/egg_manager.h"
+#include "progression/eggs/item_controller.h"
+#include "progression/opening/collect_egg_controller.h"
+#include "progression/slots/slot_button_controller.h"
+#include "progression/slots/slots_controller.h"
+#include "scenes/eggs/slot_bar.h"
 #include "services/localization/localization_manager.h"
 #include "support/egg_test.h"
+#include "ui/popups/find_popup.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -158,6 +165,43 @@ TEST_F(EggTest, TheGuidedTutorialLeadsThroughTwoEggs) {
     EXPECT_THAT(Player().collectedToys, ElementsAre("TOY_1000", "TOY_1050"));
     Step(4);
     EXPECT_NEAR(Machine().size(), 16, 2);  // 18, less the piñatas that are not due yet.
+}
+
+TEST_F(EggTest, WithoutAnImmediateStartAnEggWaitsForATapUnlessItIsRestored) {
+    StartWith(Profile().TutorialDone().Toys(1, 15).Slots(2));
+    engine::RegisterTemplate("Test/PatientEgg", [](Node& root) {
+        BuildSlotEgg(root);
+        root.Get<ItemController>()->startHatchImmediately = false;
+    });
+    const Egg& egg = *EggManager::Instance()->GetOneById("EGG_003");
+    const auto place = [&](int index, engine::DateTime finish) {
+        SlotButtonController& slot = *SlotsController::Find()->slotControllers.at(index);
+        PlayerManager::Instance()->GrantEgg(egg.id, index);
+        const auto item = Template("Test/PatientEgg").Instantiate<ItemController>(slot.GetNode());
+        item->Init(egg, *EggTime::GetEggTimeByAmountAndRarity(15, egg.rarity, ::Machine::kFirstId), finish, slot);
+        return item;
+    };
+    const auto fresh = place(0, engine::DateTime::Min());
+    place(1, platform::Clock().Now().AddSeconds(500));
+    EXPECT_NEAR(SecondsLeft(1), 500, 1);
+
+    WaitAndOpen();
+    EXPECT_EQ(fresh->eggInstance->eggStatus(), EggStatus::OPENING);
+    EXPECT_GT(SecondsLeft(0), 0);
+}
+
+TEST_F(EggTest, ATestersToyIsNewAndSharingItLeavesThePopupAsItWas) {
+    StartWith(Profile().TutorialDone().Toys(1, 99));
+    const auto popup = FindPopup<CollectEggController>();
+    popup->Debug_GrantToy();
+    EXPECT_TRUE(PlayerManager::Instance()->HasItem("TOY_1099"));
+
+    Step(2);
+    popup->screenShotButton->SetActive(true);
+    Tap("PopupCollectEgg/Share");
+    EXPECT_FALSE(popup->screenShotButton->IsActive());
+    EXPECT_FALSE(popup->Overlay->IsActive());
+    EXPECT_TRUE(IsOpen("PopupCollectEgg"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gameplay/entities/contexts.h"
 #include "platform/clock.h"
+#include "services/localization/localization_manager.h"
 #include "support/play_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -113,6 +114,26 @@ TEST_F(RefillTest, ExactlyEnoughCoinsPayForOnePlay) {
     Tap("Pay");
     EXPECT_NE(drive::ClawPhase(), "Moving");
     EXPECT_EQ(Player().coins, 0);
+}
+
+TEST_F(RefillTest, TheHeroineHintsAtTheLastItemAndEveryEmptyReturnCountsAsClearing) {
+    StartWith(Profile().TutorialDone().Items({"COIN_01", "COIN_01"}));
+    const auto timesCleared = [] { return Player().dailyTasks["CLEAR_MACHINE"]; };
+    Task task;
+    task.id = "TASK_TEST";
+    task.taskType = "CLEAR_MACHINE";
+    task.taskAmount = 5;
+    Player().dailyTasksAssigned = {{task.id, task}};
+    const std::string hint = Localize("tutorial_reset_machine_before_cleaning_content");
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(hint)));
+    GrabNearest();
+    Back();
+    EXPECT_THAT(VisibleTexts(), testing::Contains(hint));
+    EXPECT_EQ(timesCleared(), 0);
+
+    EmptyTheMachine();
+    Drop();
+    EXPECT_EQ(timesCleared(), 2);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ TEST_F(CollectionTest, ShowsFivePagesOfTwentyAndTheChecklistPage) {
         EXPECT_THAT(Owned(), SizeIs(page < 5 ? 20 : 19));
         EXPECT_EQ(Owned().front(), fmt::format("toys/toy_{}", 1000 + 20 * (page - 1)));
         EXPECT_EQ(Count(), "99/100");
+        for (int other = 1; other <= 6; ++other)
+            EXPECT_EQ(CanTap(fmt::format("PopupCollectionContent/Page{}", other)), other != page);
     }
     EXPECT_THAT(Missing(), ElementsAre("toys/toy_1099"));
     const Vec2 ownedSlot = drive::Harness::FindControl("Toys/TOY_1090")->rect.Centre();

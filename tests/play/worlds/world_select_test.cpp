@@ -1,5 +1,7 @@
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "play/worlds/worlds_test_support.h"
 #include "screens/worlds/world_display_controller.h"
 #include "services/audio/audio_manager.h"
@@ -115,6 +117,8 @@ TEST_F(WorldSelectTest, GemsBuyTheFirstWorldOfTheList) {
 
     PlayerManager::Instance()->GiveGems(2);
     Tap("PopupWorldLocked/Buy");
+    Step(1);
+    EXPECT_GT(HeroineHeight(), 6.5f);
     CollectRewards();
     EXPECT_EQ(Player().premiumCurrency, 1);
     EXPECT_EQ(PlayerManager::Instance()->GetInGameCurrencyAmount("tickets"), 5);
@@ -159,6 +163,67 @@ TEST_F(WorldSelectTest, TheTestersUnlockAnimationsChangeOnlyTheLook) {
     WaitUntil([&] { return finished; }, kUnlockSeconds);
     EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0002/island"));
     EXPECT_THAT(Player().machinesUnlocked, IsEmpty());
+}
+
+TEST_F(WorldSelectTest, HastyTapsNeitherTurnTheWheelBackNorLoseTheHeroine) {
+    StartWith(Profile().TutorialDone());
+    OpenWorlds();
+    const float stance = HeroineHeight();
+    TapAtOnce("NextWorld");
+    TapAtOnce("PreviousWorld");
+    EXPECT_EQ(PlayerManager::Instance()->GetCurrentMachineToDisplay(), "MACHINE_0002");
+    Step(1);
+
+    TapAtOnce("Go");
+    ASSERT_TRUE(IsOpen("PopupWorldLocked"));
+    Back();
+    Step(1);
+    EXPECT_FLOAT_EQ(HeroineHeight(), stance);
+}
+
+TEST_F(WorldSelectTest, AWorldThatTheDataLocksIsComingSoonAndIsNotSold) {
+    StartWith(Profile().TutorialDone().Toys(2, 1).Gems(1000).Data(
+        [](engine::Json& data) { data["Areas"]["Machine"][1]["IsLocked"] = true; }));
+    OpenWorlds();
+    Page("NextWorld");
+    EXPECT_TRUE(Shows("WorldSelectUI/ComingSoon"));
+    EXPECT_FALSE(Shows("ToysRequired"));
+    Tap("Go");
+    EXPECT_FALSE(CanTap("Buy"));
+    EXPECT_TRUE(CanTap("Gotcha"));
+}
+
+TEST_F(WorldSelectTest, TheLastToyOfAWorldEarnsItsTrophies) {
+    StartWith(Profile().TutorialDone().Toys(1, 99).Record([](PlayerData& player) {
+        for (const auto& [puzzle, pieces] : {std::pair("WORLD_001_PUZZLE_01", 9), {"WORLD_001_PUZZLE_02", 16}}) {
+            for (int i = 0; i < pieces; ++i) player.piecesIndexesPerPuzzle[puzzle].push_back(i);
+        }
+    }));
+    EXPECT_FALSE(Shows("WorldCompleted"));
+    PlayerManager::Instance()->GrantItem("TOY_1099");
+    EXPECT_TRUE(Shows("WorldCompleted"));
+    OpenWorlds();
+    EXPECT_TRUE(Shows("WorldSelectUI/Completed"));
+    Page("NextWorld");
+    EXPECT_FALSE(Shows("WorldSelectUI/Completed"));
+}
+
+TEST_F(WorldSelectTest, TheHatThatComesWithAWorldCanBeWornAtOnce) {
+    StartWith(Profile().TutorialDone().Toys(1, 40));
+    const std::string before = Player().currentHat;
+    OpenWorlds();
+    Page("NextWorld");
+    Tap("Unlock");
+    WaitForPopup("PopupGetHat");
+    Step(0.5);
+    EXPECT_FALSE(CanTap("ViewHats"));
+    Tap("PopupGetHat/Wear");
+    Tap("PopupGetGem/Collect");
+    Tap("Go");
+    WaitForScene("MainScene");
+    Step(4);
+    EXPECT_NE(Player().currentHat, before);
+    EXPECT_EQ(drive::ClawPhase(), "Moving");
 }
 
 }  // namespace
