@@ -24,6 +24,7 @@ using theme::At;
 using theme::Hue;
 
 constexpr Vec2 kRailButton{56, 56};
+constexpr int kStickers = 2;  // Each takes one time-limited world, or removes itself.
 constexpr const char* kGemsWorld = "MACHINE_0004";
 
 // So that the tutorial cannot be left halfway.
@@ -142,7 +143,7 @@ void BuildWorldButtons(const MainScreen& screen) {
     for (Node* node : {&worlds.node, &worldsTile.node, &puzzles.node}) AfterTutorial(screen, *node);
 
     screen.scene.AddChild("TimeLimitedWorlds").Add<TimeLimitedWorldListener>();
-    AfterTutorial(screen, BuildTimeLimitedSticker(screen.rightRail));
+    for (int i = 0; i < kStickers; ++i) AfterTutorial(screen, BuildTimeLimitedSticker(screen.rightRail));
     BuildSaleButton(screen);
 }
 

@@ -60,12 +60,21 @@ TEST_F(TimeLimitedWorldTest, ItsIconLeadsToItsPageAndIsAnnouncedWithABadge) {
 TEST_F(TimeLimitedWorldTest, WhenItsStickerRunsOutItsPageSaysSoEvenToAPlayerWithNoneOfItsToys) {
     StartWith(WithSecondWorldOpen("09:00:00", "10:10:00"));
     EXPECT_TRUE(CanTap("RightRail/TimeLimitedWorld"));
+    EXPECT_THAT(PicturesUnder("RightRail"), Contains(EndsWith("sticker")).Times(1));
     Skip(600);
     WaitForScene("WorldSelectorScene");
     EXPECT_TRUE(Shows("WorldSelectUI/Ended"));
     EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0002/island_locked"));
     Page("PreviousWorld");
     EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0005/island_locked"));
+}
+
+TEST_F(TimeLimitedWorldTest, EachOpenWorldHasItsOwnSticker) {
+    StartWith(WithSecondWorldOpen("09:00:00", "12:00:00").Data([](engine::Json& data) {
+        engine::Json& worlds = data["Areas"]["Machine"];
+        for (const char* field : {"timeLimitedStart", "timeLimitedEnd"}) worlds[2][field] = worlds[1][field];
+    }));
+    EXPECT_THAT(PicturesUnder("RightRail"), IsSupersetOf({"machine_0002/sticker", "machine_0003/sticker"}));
 }
 
 TEST(SpecialDateWindow, MayCrossNewYearAndNameALeapDay) {
