@@ -1,12 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/screen.h"
-#include "engine/widgets/input_field.h"
+#include "framework/cheats/cheats_manager.h"
 #include "framework/replay/input/save_replay_inputs.h"
-#include "framework/replay/input/write_replay_inputs.h"
 #include "framework/replay/replay_system_cheats.h"
 #include "framework/replay/script/read_replay_inputs.h"
-#include "framework/replay/ui/replay_tool_cheat_view.h"
 #include "support/play_test.h"
 #include "support/test_server.h"
 
@@ -20,8 +18,13 @@ class ReplayToolTest : public PlayTest {
 protected:
     void StartWithTheTool() {
         StartWith(Profile().TutorialDone().Setting("servers.cheats", server.Url()));
-        UI::ReplayToolCheatView::OnShowReplaySystemUI().Raise(true);
-        Step(0.1);
+        ShowTheTool();
+    }
+
+    void ShowTheTool() {
+        OrvelFramework::Cheats::CheatsManager::OfRoot().OpenCheatsMenu();
+        for (const char* control : {"CheatsPopup/Tools", "Tools/Choice4", "ShowReplayTool", "CheatsPopup/Close"})
+            Tap(control);
     }
 
     void Record() {
@@ -36,6 +39,66 @@ protected:
 
     TestServer server;
 };
+
+TEST_F(ReplayToolTest, ARecordingGoesToTheServerAndComesBackToPlayOnAnotherScreen) {
+    server.Route("/api/v2/cheats/game/macros", R"({"success":1,"insertId":7})");
+    StartWithTheTool();
+    Record();
+    const Vec2 stick = RectOf("Stick").Centre();
+    game->Drag(stick, {20, stick.y}, 0.5);
+    for (const char* control : {"MenuButton", "SettingsButton", "Codes", "PopupPasscode/Code"}) Tap(control);
+    for (const char* key : {"Char_a", "Space", "Char_b", "VirtualKeyboard/Enter"}) Tap(key);
+    Tap("RecordPanel/Stop");
+    Tap("SaveMacro/Name");
+    game->Type("Codes & more\n");
+    Tap("SaveMacro/Upload");
+    EXPECT_THAT(VisibleTexts(), Contains("The Uploaded Macro ID is: 7"));
+
+    const auto uploaded = server.Requests().at(0).fields;
+    EXPECT_EQ(uploaded.at("name"), "Codes & more");
+    EXPECT_THAT(uploaded.at("creationTime"), testing::StartsWith("2027-03-01 10:00:"));
+    EXPECT_THAT(uploaded.at("macro"),
+                testing::MatchesRegex("Resolution 540 x 960 [^\n]*\nWait [0-9.]+\nSwipe [0-9. ]+\n"
+                                      "(Wait [0-9.]+\nTap [0-9. ]+\n){4}Field a b\n"));
+
+    const nlohmann::json reply{{"success", 1}, {"message", {{"idMacro", 7}, {"macro", uploaded.at("macro")}}}};
+    server.Route("/api/v2/cheats/game/macros/7", reply.dump());
+    options.size = {720, 1280};
+    Restart();
+    ShowTheTool();
+    const float clawBefore = ClawAcross();
+    Tap("RecordPanel/MacroId");
+    game->Type("7\n");
+    Tap("RecordPanel/Download");
+    EXPECT_TRUE(IsReplaying());
+    EXPECT_FALSE(CanTap("RecordPanel/Record"));
+    WaitUntil([] { return !IsReplaying(); }, 20);
+
+    EXPECT_EQ(server.Requests().back().fields.at("bundleName"), "com.brasswick.tumbletta");
+    EXPECT_EQ(engine::screen::Pixels(), options.size);
+    EXPECT_LT(ClawAcross(), clawBefore - 0.05f);
+    Back();  // Closes the save dialog, which every replay ends with.
+    EXPECT_TRUE(IsOpen("PopupPasscode"));
+    EXPECT_EQ(TextAt("PopupPasscode/Code/Text"), "a b|") << "With its caret: nothing was touched since";
+    EXPECT_TRUE(CanTap("RecordPanel/Record"));
+    OrvelFramework::Cheats::CheatsManager::OfRoot().OpenCheatsMenu();
+    Step(1);
+    Tap("CheatsPopup/Tools");
+    Tap("Tools/Choice4");
+}
+
+TEST_F(ReplayToolTest, AFailedDownloadPlaysNothing) {
+    server.Route("/api/v2/cheats/game/macros/1", R"({"success":0,"message":{"macro":"Wait 9"}})");
+    server.Route("/api/v2/cheats/game/macros/2", R"({"success":0,"message":"No such macro"})");
+    server.Route("/api/v2/cheats/game/macros/3", R"({"success":1})");
+    StartWithTheTool();
+    for (int id = 1; id <= 4; ++id) ReplaySystemCheats::DownloadAndExecuteMacro(id);
+    Step(1);
+
+    EXPECT_EQ(server.Requests().size(), 4u);
+    EXPECT_FALSE(IsReplaying());
+    EXPECT_TRUE(CanTap("RecordPanel/Record"));
+}
 
 TEST_F(ReplayToolTest, AReplayedSwipeSteersTheClaw) {
     StartWithTheTool();
@@ -71,13 +134,13 @@ TEST_F(ReplayToolTest, TheKeyboardTypesFromItsThreePagesAndCommitsWhenItCloses) 
 TEST_F(ReplayToolTest, DraggingThePanelIsNotRecordedAndKeepsItOnTheScreen) {
     StartWithTheTool();
     Record();
-    game->Drag(RectOf("RecordPanel/Stop").Centre() - Vec2(0, 44), {539, 959}, 3);
+    game->Drag(RectOf("RecordPanel/Stop").Centre() - Vec2(0, 44), {539, 1}, 3);
     Step(0.1);
 
     const Rect stop = RectOf("RecordPanel/Stop");
     EXPECT_GT(stop.min.x, 240);
-    EXPECT_GT(stop.min.y, 850);
-    EXPECT_LT(stop.max.y, 960);
+    EXPECT_GT(stop.min.y, 0);
+    EXPECT_LT(stop.max.y, 110);
     EXPECT_EQ(TextAt("RecordPanel/Timer"), "0:00");
     game->Tap({270, 400});
     EXPECT_THAT(Macro(), testing::EndsWith("Tap 270 560\n"));

@@ -30,5 +30,5 @@ void BuildCheatsPopup(Node& node) {
     BuildVariablesSection(sections);
     BuildTimeSection(sections);
     BuildSnapshotsSection(sections);
-    BuildReplaySection(theme::Group(sections, "Replay").SetActive(false));
+    BuildReplaySection(sections);
 }

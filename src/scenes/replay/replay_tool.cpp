@@ -7,6 +7,7 @@
 #include "framework/replay/ui/drag_and_drop_ui.h"
 #include "framework/replay/ui/record_inputs_view.h"
 #include "framework/replay/ui/replay_system_view.h"
+#include "scenes/cheats/tester_parts.h"
 #include "scenes/framework/framework_popups.h"
 #include "scenes/replay/virtual_keyboard.h"
 
@@ -28,7 +29,8 @@ void BuildMacroMenu(Node& panel, UI::RecordInputsView& view, ReadReplayInputs& r
     constexpr float kMiddle = kRowHeight / 2;
     PillButton(menu, "Play", Plain("Play"), At::Top(kMiddle, {133, kRowHeight}, -69.5f))
         .OnClick(reader, &ReadReplayInputs::ReadCurrentMacro);
-    PillButton(menu, "Pointers", Plain("Pointers"), At::Top(kMiddle, {133, kRowHeight}, 69.5f), Hue::Violet);
+    PillButton(menu, "Pointers", Plain("Pointers"), At::Top(kMiddle, {133, kRowHeight}, 69.5f), Hue::Violet)
+        .OnClick(reader, &ReadReplayInputs::Test);
 
     view.macroId = Field(menu, "MacroId", Plain("Macro id"), At::Bottom(kMiddle, {210, kRowHeight}, -31));
     view.macroId->content = InputField::Content::Integer;
@@ -50,7 +52,7 @@ void BuildSaveDialog(Node& canvas, UI::RecordInputsView& view) {
 }
 
 void BuildRecordPanel(Node& canvas, ReadReplayInputs& reader) {
-    Node& panel = Card(canvas, "RecordPanel", At::Top(210, {kPanelWidth, 200}));
+    Node& panel = Card(canvas, "RecordPanel", At::Bottom(120, {kPanelWidth, 200}));
     panel.Add<engine::Stack>(engine::Stack::Axis::Column,
                              engine::Stack::Settings{.spacing = 6, .padding = {0, 10, 0, 18}, .fit = true});
     panel.Add<UI::DragAndDropUI>().currentCanvas = canvas.Get<Canvas>();
@@ -90,9 +92,9 @@ void BuildReplaySystem(Node& node) {
     BuildRecordPanel(tool, reader);
 }
 
-void BuildReplaySection(Node& section) {
-    auto& view = section.Add<UI::ReplayToolCheatView>();
-    view.name = "Replay Tool";
+void BuildReplaySection(Node& sections) {
+    auto& view = tester::Section<UI::ReplayToolCheatView>(sections, "Replay", "Replay Tool");
+    Node& section = view.GetNode();
     Text(section, "About",
          Plain("Records your touches as a macro, plays it back, and keeps macros on the cheats server. Drag the "
                "panel out of your way."),

@@ -6,4 +6,4 @@
 void BuildReplaySystem(Node& node);
 
 // The cheat popup's section that shows and hides the panel.
-void BuildReplaySection(Node& section);
+void BuildReplaySection(Node& sections);

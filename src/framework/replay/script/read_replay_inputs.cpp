@@ -1,5 +1,6 @@
 #include "framework/replay/script/read_replay_inputs.h"
 
+#include "framework/cheats/classes/orvelframework_cheats.h"
 #include "framework/replay/input/save_replay_inputs.h"
 #include "framework/replay/script/action_states.h"
 #include "framework/scene_instance.h"
@@ -50,6 +51,10 @@ void ReadReplayInputs::StopReadingFile() {
 
 void ReadReplayInputs::ReadCurrentMacro() {
     StartReadingFile(SaveReplayInputs::Instance()->GetCurrentMacro());
+}
+
+void ReadReplayInputs::Test() {
+    ::OrvelFramework::Cheats::OrvelframeworkCheats::ShowPointers(false);
 }
 
 void ReadReplayInputs::ReadLineOrLoop() {

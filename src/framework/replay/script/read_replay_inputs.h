@@ -18,6 +18,7 @@ public:
     void StartReadingFile(const std::string& fileString);
     void StopReadingFile();
     void ReadCurrentMacro();  // Throws when nothing has been recorded.
+    void Test();              // Switches the overlay that shows where the screen is touched.
     bool IsReading() const { return isReadAllowed_; }
 
     // For the action states.

@@ -1,6 +1,7 @@
 #include "framework/replay/ui/record_inputs_view.h"
 
 #include "engine/core/strings.h"
+#include "engine/input/input.h"
 #include "framework/cheats/cheats_manager.h"
 #include "framework/replay/input/save_replay_inputs.h"
 #include "framework/replay/input/write_replay_inputs.h"
@@ -26,6 +27,8 @@ void RecordInputsView::OnCreate() {
 
 void RecordInputsView::OnFrame() {
     timer->SetText(WriteReplayInputs::Instance()->GetActualTimer());
+    const bool dialogIsOnTop = saveReplay->IsActive() && !VirtualKeyBoard::Instance()->IsOpen();
+    if (dialogIsOnTop && engine::input::TakeBackPress()) CancelMacro();
 }
 
 void RecordInputsView::StartRecording() {
