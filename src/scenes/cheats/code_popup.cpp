@@ -11,8 +11,8 @@ namespace {
 
 void BuildStage(PopupPasscodeController& popup, Node& panel) {
     Node& stage = theme::Group(panel, "Stage", At::Top(176, {230, 230}));
-    theme::Rays(stage, At::Fill(), theme::kViolet.WithAlpha(0.3f));
-    popup.heroine = theme::Picture(stage, "Tumblett", "Heroine/pose_wink", At::Sized(198, 180));
+    theme::Rays(stage, At::Fill(Margins::All(-12)));
+    popup.heroine = theme::Picture(stage, "Tumblett", "Heroine/pose_wink", At::Sized(231, 210));
     theme::Bob(popup.heroine->GetNode(), 5);
     theme::Bob(theme::Picture(stage, "Key", "Icons/key", {{-146, -20}, {64, 64}}).GetNode().SetRotation(14), 7, 2.6f);
     theme::Bob(theme::Picture(stage, "Gift", "Icons/gift", {{146, -20}, {64, 64}}).GetNode().SetRotation(-12), 7, 2.3f);

@@ -31,12 +31,10 @@ void BuildRowSummary(SnapshotUIElement& row) {
     const Header header = CardHeader(top, 240);
     row.header = header.button;
     row.title = header.title;
-    row.title->color = theme::kWhite;  // Outlined, so that the yellow of the restored one can be read.
-    row.title->style.outline = 2.4f;
     row.date = header.description;
 
     Node& tags = theme::Group(top, "Tags", At::Sized(116, 52));
-    row.type = theme::AlignRight(theme::Text(tags, "Type", {}, At::Top(14, {116, 28}), Font::Outlined, 16));
+    row.type = theme::AlignRight(theme::Text(tags, "Type", {}, At::Top(14, {116, 28}), Font::Body, 16));
     const auto server = theme::PriceTag(tags, "InServer", "Icons/cloud", At::Bottom(12, {100, 24}, 12), Font::Caption);
     row.InServer = server.node;
     row.idInServer = server.label;

@@ -28,6 +28,15 @@ struct snapComparison {
     ENGINE_FIELDS(collection, variables, GroupIncluded)
 };
 
+// A part of a snapshot, as the cheats server would name it. The game makes none.
+struct PartialSnapshot {
+    bool selection = false;
+    std::string key;
+    std::string snapName;
+    std::string description;
+    int idServer = 0;
+};
+
 using State = std::vector<Brasswick::OrvelFramework::UserVariableBase>;
 
 // What the second state holds that the first does not. A variable that the first lacks counts as its default there, and

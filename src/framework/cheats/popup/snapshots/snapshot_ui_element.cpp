@@ -25,12 +25,19 @@ constexpr TypeLook kTypeLooks[]{{"Automatic", Color::Hex(0x00ffff)},
                                 {"Downloaded", Color::Hex(0x00ff00)},
                                 {"Imported", Color::Hex(0xff00ff)}};
 
+// Bright letters cannot be read on the row's white card without an outline.
+void Tint(Label& label, Color color) {
+    constexpr float kOutline = 2.2f;
+    const bool bright = color.g > 0.5f;
+    label.color = color;
+    label.style.outline = bright ? kOutline : 0;
+}
+
 void ShowType(Label& label, TypeSH type) {
     const auto index = static_cast<std::size_t>(type);
     if (index >= std::size(kTypeLooks)) return;
     label.SetText(kTypeLooks[index].label);
-    label.color = kTypeLooks[index].color;
-    if (label.color == Color::Black()) label.style.outline = 0;  // Only the bright ones need it.
+    Tint(label, kTypeLooks[index].color);
 }
 
 }  // namespace
@@ -47,7 +54,7 @@ void SnapshotUIElement::Initialize(const SnapShot& snapShot) {
     file_ = snapShot.file;
     GetNode().SetName(snapShot.name);
     title->SetText(snapShot.name);
-    if (platform::Prefs().GetString(snapshot_keys::kRestored) == file_) title->color = kRestoredColor;
+    if (platform::Prefs().GetString(snapshot_keys::kRestored) == file_) Tint(*title, kRestoredColor);
     InServer->SetActive(snapShot.IsOnServer());
     idInServer->SetText(std::to_string(snapShot.idServer));
     auhor->SetText(snapShot.author);

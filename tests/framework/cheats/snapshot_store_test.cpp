@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "framework/cheats/cheats_manager.h"
+#include "framework/framework_test.h"
+#include "platform/files.h"
+
+namespace {
+
+using namespace OrvelFramework::Cheats;
+using platform::Files;
+using platform::Prefs;
+
+class SnapshotStoreTest : public FrameworkTest {
+protected:
+    SnapshotStoreTest() { CheatsManager::OfRoot().AddCheatUses("ñunlocktool"); }
+
+    static std::string Take() { return CheatsManager::MakeSnapshot(TypeSH::demand)->file; }
+    static SnapShotDB& Store() { return CheatsManager::SHDB().value(); }
+};
+
+TEST_F(SnapshotStoreTest, SnapshotsOfOneMomentGetTheirOwnFilesAndStayLinked) {
+    const std::string a = Take(), b = Take(), c = Take();
+    Store().RemoveSnapshot(b);
+    Restart();
+
+    EXPECT_EQ(Store().Find(a)->nextFile, c);
+    EXPECT_EQ(Store().Find(c)->prevFile, a);
+    EXPECT_EQ(Files().ListFiles(Files().DataPath("SnapShots")).size(), 2u);
+}
+
+TEST_F(SnapshotStoreTest, PruningFreesEveryBranchOfTheVictim) {
+    const std::string root = Take(), trunk = Take();
+    Prefs().SetInt("currBranchId", 1);
+    Prefs().SetString("SnapShotRestores", root);
+    const std::string branch = Take();
+    CheatsManager::SetMaxSnapShots(3);
+    Step();
+    Take();
+
+    EXPECT_EQ(Store().Find(root), nullptr);
+    EXPECT_EQ(Store().Find(trunk)->prevFile, "");
+    EXPECT_EQ(Store().Find(branch)->prevFile, "");
+}
+
+TEST_F(SnapshotStoreTest, ADroppedFileBecomesAnImportantRecordAndPrunesNothing) {
+    CheatsManager::SetMaxSnapShots(1);
+    const std::string own = Take();
+    Files().Write(Files().DataPath("SnapShotsToAdd/" + own + ".txt"), "[ ]");
+    CheatsManager::OfRoot().AnalizePublicSnapshotsFolder();
+
+    ASSERT_EQ(Store().snapShot.size(), 2u);
+    EXPECT_EQ(Store().Find(own)->GetJSON(), "[]");
+    EXPECT_EQ(Store().snapShot.back().GetJSON(), "[ ]");
+    EXPECT_TRUE(Store().snapShot.back().important);
+    EXPECT_TRUE(Files().ListFiles(Files().DataPath("SnapShotsToAdd")).empty());
+}
+
+TEST_F(SnapshotStoreTest, TheIndexCannotNameAFileOutsideTheFolder) {
+    Files().Write(Files().DataPath("precious.txt"), "mine");
+    Files().Write(Files().DataPath("SHDB.txt"), R"({"snapShot":[{"file":"../precious"}]})");
+    Restart();
+    CheatsManager::SetMaxSnapShots(1);
+    Take();
+
+    EXPECT_EQ(Store().snapShot.size(), 1u);
+    EXPECT_TRUE(Files().Exists(Files().DataPath("precious.txt")));
+}
+
+TEST_F(SnapshotStoreTest, OnlyAReadableCounterWithoutTheUnlockCodeDeletesTheStore) {
+    Take();
+    Prefs().SetString("CEMS", "{broken");
+    Restart();
+    EXPECT_FALSE(CheatsManager::SHDB());
+    EXPECT_TRUE(Files().Exists(Files().DataPath("SHDB.txt")));
+
+    Prefs().SetString("CEMS", R"({"other":1})");
+    Restart();
+    EXPECT_FALSE(Files().Exists(Files().DataPath("SHDB.txt")));
+    EXPECT_FALSE(Files().FolderExists(Files().DataPath("SnapShots")));
+}
+
+}  // namespace

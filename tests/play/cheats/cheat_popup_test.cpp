@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "framework/cheats/debug_popup/debug_item.h"
+#include "framework/cheats/overlays/pointer_input.h"
+#include "framework/cheats/overlays/touch_point.h"
+#include "framework/cheats/registry/cheat_method_invoker.h"
+#include "framework/time/n_time_manager.h"
+#include "platform/clipboard.h"
+#include "platform/preferences.h"
+#include "play/cheats/cheats_test.h"
+#include "ui/debug/popup_debug_controller.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using Brasswick::TimeManager::NTimeManager;
+using platform::Prefs;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CheatPopupTest : public CheatsTest {
+protected:
+    void Invoke(const std::string& method, const std::map<std::string, std::string>& arguments = {}) {
+        Fill("Methods/Filter", "");
+        Fill("Methods/Filter", method);
+        Tap(method + "/Header");
+        for (const auto& [name, value] : arguments) Fill(method + "/" + name + "/Value", value);
+        Tap(method + "/Apply");
+    }
+};
+
+TEST_F(CheatPopupTest, TheUnlockCodeOpensItAndThePinSurvivesARestart) {
+    StartWith(Connected());
+    OpenCodeField();
+    Redeem("ñUnlockTool");
+    EXPECT_TRUE(CheatsManager::SHDB());
+    Tap("CheatsPopup/Pin");
+    Tap("CheatsPopup/Close");
+    EXPECT_FALSE(CanTap("CheatsPopup/Tools"));
+
+    Restart();
+    Tap("MenuButton");
+    EXPECT_EQ(CheatsManager::OfRoot().MenuToShow->ChildCount(), 1);
+    Tap("QaButton");
+    Tap("CheatsPopup/Pin");
+    Back();
+    EXPECT_TRUE(IsOpen("PopupMenu"));
+    EXPECT_FALSE(CanTap("QaButton"));
+
+    Prefs().SetString("QA_MENU", "another device");
+    Restart();
+    Tap("MenuButton");
+    EXPECT_FALSE(CanTap("QaButton"));
+}
+
+TEST_F(CheatPopupTest, EveryCheatIsListed) {
+    StartTool("Cheats");
+    const auto cheats = OrvelFramework::Cheats::CheatMethodInvoker::GetAllCheatMethods();
+    EXPECT_EQ(cheats.size(), 18u);
+    for (const auto& cheat : cheats) {
+        Tap("Methods/" + cheat.className);
+        Fill("Methods/Filter", cheat.methodName);
+        EXPECT_TRUE(CanTap(cheat.methodName + "/Header")) << cheat.methodName;
+        Tap("Methods/Return");
+    }
+
+    Fill("Methods/Filter", "tumblettach");
+    EXPECT_TRUE(CanTap("Methods/TumblettaCheats"));
+    EXPECT_FALSE(CanTap("Methods/TestCheatsDefinition"));
+    Tap("ClearFilter");
+    Tap("OrvelframeworkCheats");
+    Tap("RunCheat/Header");
+    EXPECT_EQ(TextAt("Return/Label"), "< Return from \"OrvelframeworkCheats\"");
+}
+
+TEST_F(CheatPopupTest, CheatsAreInvokedWithWhatWasTyped) {
+    StartTool("Cheats");
+    const int gems = Player().premiumCurrency;
+    const int coins = Player().coins;
+    ServeCheat("pay", {.Methods = {CallOf("GiveCoins", {3})}});
+
+    Invoke("GiveGems", {{"amount", "100"}});
+    EXPECT_EQ(TextAt("GiveGems/Value/Text"), "0");
+    Invoke("GiveCoins", {{"amount", "-"}});
+    EXPECT_EQ(TextAt("CheatsPopup/Result"), "Cheat Result: Invalid amount");
+    Invoke("RunCheat", {{"cheat", "pay"}});
+    EXPECT_EQ(Player().premiumCurrency, gems + 100);
+    EXPECT_EQ(Player().coins, coins + 3);
+
+    Invoke("DoSomethingA");
+    Invoke("DoSomethingB");
+    Invoke("DoSomethingWithParametersA", {{"integer", "7"}, {"text", "abc"}});
+    EXPECT_THAT(errors.Take(), ElementsAre("AAA", "BBB", "AAA with parameters int: 7, string: abc"));
+
+    Invoke("ShowPointers");
+    EXPECT_TRUE(PointerInput::IsShown());
+    Invoke("OpenCheatsPopup");
+    Tap("CheatsPopup/Close");
+    EXPECT_FALSE(CanTap("CheatsPopup/Tools"));
+}
+
+TEST_F(CheatPopupTest, ADeviceSubscribesAndIsVerified) {
+    cheatsServer.Route(kApi + std::string("/devices"), R"({"success":1,"message":"Check your mail"})");
+    cheatsServer.Route(kApi + std::string("/verifyDevice"), R"({"success":0,"message":"Too late"})");
+    StartTool("Cheats");
+
+    Invoke("SubscribeUser", {{"email", "a..b"}});
+    Invoke("VerifyUser", {{"key", "12345"}});
+    Invoke("DownloadSnapshot", {{"key", "12345x"}});
+    EXPECT_EQ(errors.Take().size(), 3u);
+    EXPECT_EQ(Toasts().size(), 3u);
+    EXPECT_TRUE(cheatsServer.Requests().empty());
+
+    Invoke("SubscribeUser", {{"email", "Ana"}});
+    Invoke("VerifyUser", {{"key", "123456"}});
+    Invoke("RunCheat", {{"cheat", "any"}});
+    const auto requests = cheatsServer.Requests();
+    EXPECT_EQ(requests.at(0).fields.at("mailAddress"), "ana@brasswick.example");
+    EXPECT_EQ(requests.at(1).fields.at("key"), "123456");
+    EXPECT_THAT(requests.at(2).target, HasSubstr("?dui="));
+    EXPECT_THAT(Toasts(), ElementsAre("SubscribeMe: Check your mail", "VerifyMeError: Not subscribed (Too late)"));
+}
+
+TEST_F(CheatPopupTest, OptingOutOfAdsClosesTheGame) {
+    StartTool("Cheats");
+    Invoke("OpenCCPAPopup");
+    Tap("ReturntoSettings");
+    EXPECT_EQ(Prefs().GetInt("CCPAOut", -1), 0);
+
+    Invoke("OpenGDPRPopup");
+    Tap("OptOut");
+    EXPECT_EQ(Prefs().GetInt("GDPROut"), 1);
+    Tap("DeviceSheets/Ok");
+    EXPECT_TRUE(game->HasEnded());
+}
+
+TEST_F(CheatPopupTest, SavingCoversTheOpenCollectionAndRefusesWhatDoesNotParse) {
+    StartTool("Variables");
+    Tap("Variables/Inventory");
+    Fill("Tokens/Value", "40");
+    Tap("Variables/Return");
+    Tap("Variables/Progress");
+    Fill("Level/Value", "9");
+    Fill("Experience/Value", "-");
+    Tap("Variables/Save");
+    EXPECT_EQ(TextAt("CheatsPopup/Result"), "Cheat Result: Invalid value for Experience");
+    EXPECT_EQ(Variable("Progress:Experience"), "0");
+    EXPECT_EQ(Variable("Inventory:Tokens"), "25");
+
+    Tap("Experience/Edited");
+    EXPECT_EQ(TextAt("Experience/Value/Text"), "0");
+    Tap("CheatsPopup/Close");
+    CheatsManager::OfRoot().OpenCheatsMenu();
+    Step(1);
+    OpenTool("Variables");
+    Tap("Variables/Save");
+
+    Restart();
+    EXPECT_EQ(Variable("Progress:Level"), "9");
+    EXPECT_EQ(Variable("Inventory:Tokens"), "40");
+}
+
+TEST_F(CheatPopupTest, EachTypeOfVariableHasItsEditor) {
+    StartTool("Variables");
+    SetVariable("User:Date", "2024-03-05 07:04:09.0050000");
+    SetVariable("User:Days", "many");
+
+    Fill("Variables/Filter", "user:da");
+    Fill("Date/Seconds", "7");
+    Tap("Date/PickDate");
+    Tap("Picker/Day/Up");
+    Tap("Picker/Ok");
+    Tap("Date/Header");
+    Tap("Date/Copy");
+    EXPECT_EQ(platform::Clipboard().Text(), "2024-3-6 7:4:7.005");
+    EXPECT_EQ(TextAt("Days/Value/Text"), "many");
+
+    Fill("Variables/Filter", "istester");
+    Tap("IsTester/Value");
+    Fill("Variables/Filter", "profile");
+    EXPECT_EQ(TextAt("Profile/Value/Text"), Variable("User:Profile"));
+    platform::Clipboard().SetText(R"({"nickname":"Bo"})");
+    Tap("Profile/Header");
+    Tap("Profile/Paste");
+    Tap("Variables/Save");
+
+    EXPECT_EQ(Variable("User:Date"), "2024-3-6 7:4:7.005");
+    EXPECT_EQ(Variable("User:IsTester"), "True");
+    EXPECT_EQ(Variable("User:Profile"), R"({"nickname":"Bo"})");
+}
+
+TEST_F(CheatPopupTest, TheClockIsShiftedAndTheGameReloaded) {
+    StartTool("Time");
+    Fill("Time/Days", "-1");
+    Fill("Time/Hours", "3");
+    Tap("Time/Overwrite");
+    EXPECT_EQ(TextAt("Current/Text"), "Current: 01/03/2027 10:00 AM");
+    EXPECT_EQ(TextAt("Overwritten/Text"), "Overwritten: 28/02/2027 01:00 PM");
+    Fill("Time/Days", "2000000000");
+    Tap("Time/Overwrite");
+    EXPECT_EQ(NTimeManager::OverwrittenTime().TotalHours(), -21);
+
+    Tap("ShowClock");
+    Fill("ClockOverlay/Hours", "25");
+    Tap("ClockOverlay/Set");
+    EXPECT_THAT(TextAt("ClockOverlay/Reading"), HasSubstr("(+1.01:00:00)"));
+    Tap("ShowClock");
+    Tap("Time/Reset");
+    EXPECT_EQ(NTimeManager::OverwrittenTime().Ticks(), 0);
+    EXPECT_FALSE(CanTap("ClockOverlay/Set"));
+
+    const Ref<engine::Scene> before = engine::scenes::Active();
+    Tap("Time/Reload");
+    EXPECT_FALSE(before);
+    EXPECT_EQ(TextAt("CheatsPopup/Result"), "Cheat Result: Scene Reloaded");
+    Tap("CheatsPopup/Close");
+    EnterMachine();
+    EXPECT_TRUE(CanTap("GrabButton"));
+}
+
+TEST_F(CheatPopupTest, ADebugRowMarksHowItsActionEnded) {
+    StartWith(Connected());
+    const auto popup = PopupManager::Find<PopupDebugController>("PopupDebug");
+    popup->ShowPopup();
+    const auto row = Template("UI/DebugItem").Instantiate<DebugItem>(*popup->Success->Parent());
+
+    row->Init({"Fails", "", [] { throw std::runtime_error("no"); }});
+    Tap("DebugItem/Header");
+    EXPECT_TRUE(popup->Error->IsActive());
+    EXPECT_FALSE(popup->Success->IsActive());
+    row->Init({"Works", "", [] {}});
+    Tap("DebugItem/Header");
+    EXPECT_TRUE(popup->Success->IsActive());
+}
+
+TEST_F(CheatPopupTest, ATouchMarkerNamesItsPlaceAndFades) {
+    StartWith(Connected());
+    const Ref<PointerInput> overlay = PointerInput::Instance();
+    const auto marker = overlay->CrossPointer.Instantiate<TouchPoint>(*overlay->GetNode().Parent());
+
+    marker->SetPoint(270, 480, {282.5f, 440}, false);
+    Step(0.1);
+    EXPECT_THAT(VisibleTexts(), Contains("12.5 X -40"));
+    marker->Desapair();
+    Step(0.2);
+    EXPECT_EQ(marker->CanvasG->alpha, 0);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "framework/variables/save_manager.h"
+#include "platform/device_facts.h"
+#include "platform/preferences.h"
+#include "play/cheats/cheats_test.h"
+
+namespace {
+
+using platform::Prefs;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+using CodeFieldTest = CheatsTest;
+
+constexpr const char* kClaim = "/api/claimV2/";
+constexpr const char* kGift = R"({"game":"Tumbletta","reply":"Enjoy!","bundles":[{"reward_type":"COINS","quantity":50},
+    {"reward_type":"gems","quantity":10},{"reward_type":"AgeGate","quantity":200},{"reward_type":"PONY","quantity":1}]})";
+
+TEST_F(CodeFieldTest, ACodeGrantsOnceHoweverItIsRetyped) {
+    rewardsServer.Route(kClaim, kGift);
+    StartWith(Connected().Coins(100).Gems(5).Pref("CodesUsed", "biggift,"));
+    OpenCodeField();
+
+    Redeem("Gift");
+    EXPECT_EQ(TextAt("Code/Text"), "Enjoy!");
+    EXPECT_EQ(TextAt("PopupPasscode/Message"), "The magic worked!");
+    EXPECT_EQ(Prefs().GetInt("PlayerAge"), 65);
+    EXPECT_EQ(rewardsServer.Requests().at(0).body, "uuid=" + platform::Facts().uniqueId + "&reward=gift");
+
+    Restart();
+    OpenCodeField();
+    for (const char* retyped : {"gift", "GIFT ", "gIFt once, more"}) {
+        Redeem(retyped);
+        EXPECT_EQ(TextAt("Code/Text"), "u.u") << retyped;
+    }
+    EXPECT_EQ(Player().coins, 150);
+    EXPECT_EQ(Player().premiumCurrency, 15);
+    EXPECT_EQ(Prefs().GetString("CodesUsed"), "biggift,gift,");
+    EXPECT_TRUE(cheatsServer.Requests().empty());
+}
+
+TEST_F(CodeFieldTest, EachFailureGetsItsAnswerAndChangesNothing) {
+    cheatsServer.Route(kApi + std::string("/redeem/try"), R"({"success":0})");
+    StartWith(Connected().Coins(100));
+    OpenCodeField();
+    const struct {
+        const char* reply;
+        const char* field;
+        const char* message;
+    } cases[]{
+        {R"({"success":0})", "WRONG CODE!", "That's not a magic word."},
+        {"<html>Bad gateway</html>", "try it!", "The spell fizzled. Try again later."},
+        {R"({"game":"Other","bundles":[{"reward_type":"COINS","quantity":9}]})", "u.u", "That's not a magic word."},
+    };
+    for (const auto& [reply, field, message] : cases) {
+        rewardsServer.Route(kClaim, reply);
+        Redeem("try it!");
+        EXPECT_EQ(TextAt("Code/Text"), field);
+        EXPECT_EQ(TextAt("PopupPasscode/Message"), message);
+    }
+    EXPECT_EQ(Player().coins, 100);
+    EXPECT_FALSE(Prefs().HasKey("CodesUsed"));
+    EXPECT_FALSE(Prefs().HasKey("CEMS"));
+}
+
+TEST_F(CodeFieldTest, WithoutAConnectionItSaysSoAndATouchClearsTheAnswer) {
+    StartWith(Profile().TutorialDone().Setting("servers.rewards", TestServer::RefusingUrl()));
+    OpenCodeField();
+    Redeem("gift");
+    EXPECT_EQ(TextAt("Code/Text"), "WRONG CODE!");
+    EXPECT_EQ(TextAt("PopupPasscode/Message"), "No connection");
+
+    Tap("PopupPasscode/Code");
+    EXPECT_THAT(TextAt("Code/Text"), Not(HasSubstr("WRONG")));
+}
+
+TEST_F(CodeFieldTest, AServerCheatIsAppliedAndCountedOnlyWhenItIsWhole) {
+    using Brasswick::OrvelFramework::VarOperations;
+    StartWith(Connected().Gems(0));
+    const std::string tokens = Brasswick::OrvelFramework::SaveManager::GetPersistentVariableBase("Inventory:Tokens")->StringIdVariable();
+    Call unknown = CallOf("GiveGems", {1});
+    unknown.methodGUID = CallOf("DoSomethingA").methodGUID;
+    Call unparsable = CallOf("GiveGems", {1});
+    unparsable.parameters[0].value = "1.5";
+    ServeCheat("rich", {{{tokens, "5", VarOperations::Addition}}, {CallOf("GiveGems", {7})}});
+    ServeCheat("unknown", {.Methods = {unknown}});
+    ServeCheat("unparsable", {.Methods = {unparsable}});
+    ServeCheat("open", {{{tokens, "%%1%% %%12%% %%2%%"}}, {CallOf("GiveGems", {7})}});
+    OpenCodeField();
+
+    Redeem("Rich");
+    Redeem("rich a , \"b,c\" ");
+    EXPECT_EQ(cheatsServer.Requests().back().target,
+              "/api/v2/cheats/game/redeem/rich?bundleName=com.brasswick.tumbletta&version=1.0.0&lrc=1&params=a%2Cb%2Cc");
+    for (const char* code : {"unknown", "unparsable", "open"}) Redeem(code);
+
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("no Cheat Method"), "The value cannot be parsed."));
+    EXPECT_THAT(Toasts(), Contains("Missing parameters: %%1%%,%%2%% in the cheat open"));
+    EXPECT_EQ(Player().premiumCurrency, 14);
+    EXPECT_EQ(Variable("Inventory:Tokens"), "35");
+    EXPECT_EQ(Prefs().GetString("CEMS"), R"({"rich":2})");
+}
+
+TEST_F(CodeFieldTest, LocalCodesToggleTheOverlayAndReachNoServer) {
+    StartWith(Connected());
+    OpenCodeField();
+    Redeem("GiftBUNDLEx");
+    Redeem("ñViewTouchDot");
+    Step(1);
+    EXPECT_THAT(VisibleTexts(), Contains(testing::MatchesRegex(R"(540 x 960 @ ([0-9]+)Hz [1-9][0-9]\.[0-9] FPS)")));
+
+    Redeem("ñViewTouchMarkDots");
+    EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("FPS"))));
+    EXPECT_TRUE(rewardsServer.Requests().empty());
+}
+
+}  // namespace
