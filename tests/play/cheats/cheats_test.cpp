@@ -15,7 +15,10 @@ CheatsTest::CheatsTest() {
 }
 
 Profile CheatsTest::Connected() const {
-    return Profile().TutorialDone().Setting("servers.rewards", rewardsServer.Url()).Setting("servers.cheats", cheatsServer.Url());
+    return Profile()
+        .TutorialDone()
+        .Setting("servers.rewards", rewardsServer.Url())
+        .Setting("servers.cheats", cheatsServer.Url());
 }
 
 void CheatsTest::StartTool(const std::string& tool) {

@@ -20,7 +20,8 @@ protected:
     // Starts on a device that has redeemed the unlock code before, and opens a tool of the cheat popup.
     void StartTool(const std::string& tool);
 
-    static Call CallOf(const std::string& method, const std::vector<OrvelFramework::Cheats::CheatValue>& arguments = {});
+    static Call CallOf(const std::string& method,
+                       const std::vector<OrvelFramework::Cheats::CheatValue>& arguments = {});
     void ServeCheat(const std::string& code, const Bundle& bundle);
 
     void OpenCodeField();

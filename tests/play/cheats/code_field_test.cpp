@@ -80,7 +80,8 @@ TEST_F(CodeFieldTest, WithoutAConnectionItSaysSoAndATouchClearsTheAnswer) {
 TEST_F(CodeFieldTest, AServerCheatIsAppliedAndCountedOnlyWhenItIsWhole) {
     using Brasswick::OrvelFramework::VarOperations;
     StartWith(Connected().Gems(0));
-    const std::string tokens = Brasswick::OrvelFramework::SaveManager::GetPersistentVariableBase("Inventory:Tokens")->StringIdVariable();
+    const std::string tokens =
+        Brasswick::OrvelFramework::SaveManager::GetPersistentVariableBase("Inventory:Tokens")->StringIdVariable();
     Call unknown = CallOf("GiveGems", {1});
     unknown.methodGUID = CallOf("DoSomethingA").methodGUID;
     Call unparsable = CallOf("GiveGems", {1});
@@ -93,8 +94,9 @@ TEST_F(CodeFieldTest, AServerCheatIsAppliedAndCountedOnlyWhenItIsWhole) {
 
     Redeem("Rich");
     Redeem("rich a , \"b,c\" ");
-    EXPECT_EQ(cheatsServer.Requests().back().target,
-              "/api/v2/cheats/game/redeem/rich?bundleName=com.brasswick.tumbletta&version=1.0.0&lrc=1&params=a%2Cb%2Cc");
+    EXPECT_EQ(
+        cheatsServer.Requests().back().target,
+        "/api/v2/cheats/game/redeem/rich?bundleName=com.brasswick.tumbletta&version=1.0.0&lrc=1&params=a%2Cb%2Cc");
     for (const char* code : {"unknown", "unparsable", "open"}) Redeem(code);
 
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("no Cheat Method"), "The value cannot be parsed."));

@@ -64,9 +64,10 @@ TEST_F(SnapshotsTest, TheyAreTakenPrunedComparedEditedAndDeleted) {
     Tap("Snapshot-0-2/Select");
     Tap("Snapshot-0-1/Select");
     Tap("Snapshots/Compare");
-    EXPECT_EQ(platform::Clipboard().Text(),
-              R"([{"collection":"Progress","variables":[{"idVar":"3f6c1a52-7d0e-4b8a-9c21-5e4d8a7b2001","name":"Level",)"
-              R"("val1":"4","val2":"3","overValue":null,"included":true}],"GroupIncluded":true}])");
+    EXPECT_EQ(
+        platform::Clipboard().Text(),
+        R"([{"collection":"Progress","variables":[{"idVar":"3f6c1a52-7d0e-4b8a-9c21-5e4d8a7b2001","name":"Level",)"
+        R"("val1":"4","val2":"3","overValue":null,"included":true}],"GroupIncluded":true}])");
     Tap("Warning/Yes");
     Tap("Snapshot-0-1/Select");
     Tap("Snapshots/Delete");
@@ -148,7 +149,9 @@ TEST_F(SnapshotsTest, AnUploadedSnapshotIsDownloadedAndApplied) {
 
     // Taken at the same moment as the local one, so it asks for the same file.
     const auto sent = cheatsServer.Requests().at(0).fields;
-    const CheatsManager::SnapshotData reply{{.success = 1}, {.idSnapshot = 77, .name = "Theirs", .creationTime = sent.at("creationTime"), .json = sent.at("json")}};
+    const CheatsManager::SnapshotData reply{
+        {.success = 1},
+        {.idSnapshot = 77, .name = "Theirs", .creationTime = sent.at("creationTime"), .json = sent.at("json")}};
     cheatsServer.Route(transferPath + "/77", engine::ToJsonText(reply));
     SetVariable(kLevel, "1");
     Fill("ServerId", "077");
