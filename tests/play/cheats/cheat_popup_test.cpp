@@ -5,6 +5,8 @@
 #include "framework/cheats/overlays/pointer_input.h"
 #include "framework/cheats/overlays/touch_point.h"
 #include "framework/cheats/registry/cheat_method_invoker.h"
+#include "framework/replay/input/write_replay_inputs.h"
+#include "framework/replay/script/read_replay_inputs.h"
 #include "framework/time/n_time_manager.h"
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
@@ -99,6 +101,24 @@ TEST_F(CheatPopupTest, CheatsAreInvokedWithWhatWasTyped) {
     Invoke("OpenCheatsPopup");
     Tap("CheatsPopup/Close");
     EXPECT_FALSE(CanTap("CheatsPopup/Tools"));
+}
+
+TEST_F(CheatPopupTest, TheReplayCheatsAreInvokedToo) {
+    using namespace Brasswick::OrvelFramework::ReplayInputsSystem;
+    cheatsServer.Route(kApi + std::string("/macros/7"), R"({"success":1,"message":{"macro":"Wait 60"}})");
+    StartTool("Cheats");
+
+    Invoke("StartRecordingInputs");
+    Step(1);
+    EXPECT_TRUE(WriteReplayInputs::Instance()->isWriting());
+    Invoke("CancelRecording");
+    EXPECT_FALSE(WriteReplayInputs::Instance()->isWriting());
+    Invoke("ExecuteMacro", {{"macro", "Wait 60"}});
+    EXPECT_TRUE(ReadReplayInputs::Instance()->IsReading());
+    Invoke("StopRecordingAndUpload");
+    EXPECT_FALSE(ReadReplayInputs::Instance()->IsReading());
+    Invoke("DownloadAndExecuteMacro", {{"idMacro", "7"}});
+    EXPECT_TRUE(ReadReplayInputs::Instance()->IsReading());
 }
 
 TEST_F(CheatPopupTest, ADeviceSubscribesAndIsVerified) {
