@@ -8,6 +8,7 @@
 #include "engine/audio/play_record.h"
 #include "engine/input/pointers.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/data/dao.h"
 #include "foundation/player/player_manager.h"
@@ -74,6 +75,15 @@ void Key(Call& call) {
 void Type(Call& call) {
     if (!engine::pointers::Selected().As<InputField>()) throw std::invalid_argument("no field has the focus");
     call.game.Type(call.text);
+}
+
+void Resize(Call& call) {
+    constexpr double kLongestSide = 8192;
+    const auto size = call.TryNumbers<2>();
+    if (!size || std::ranges::min(*size) < 1 || std::ranges::max(*size) > kLongestSide)
+        throw std::invalid_argument("expected WIDTH HEIGHT");
+    engine::screen::FitInto(call.Point());
+    call.game.Frame();
 }
 
 void Ui(Call& call) {
@@ -146,6 +156,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"resume", [](Call& call) { call.game.Resume(); }},
     {"quit", [](Call& call) { call.game.Quit(); }},
     {"skip", [](Call& call) { call.game.Skip(call.Seconds()); }},
+    {"resize", Resize},
     {"ui", Ui},
     {"machine", Machine},
     {"player", [](Call& call) { call.answer["value"] = Json::parse(PlayerManager::Instance()->GetPlayer().ToJson()); }},

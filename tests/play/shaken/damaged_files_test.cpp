@@ -1,0 +1,96 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/lists.h"
+#include "foundation/save/save_file.h"
+#include "platform/preferences.h"
+#include "play/shaken/damage.h"
+#include "play/shaken/shaken_profiles.h"
+#include "play/shaken/shaken_test.h"
+
+namespace {
+
+constexpr const char* kPrefsFile = "prefs.json";
+
+class DamagedFilesTest : public ShakenTest {
+protected:
+    static constexpr int kFiles = 3000;
+    static constexpr int kActionsAfterwards = 25;
+
+    // The files of a game that has really been played, so that few fields are empty.
+    void SetUp() override {
+        constexpr int kActions = 600;
+        StartWith(MiddleProfile());
+        Shake(kActions);
+        Restart();
+        Relaunch();
+        game->Quit();
+        good = Player();
+        goodSave = ReadFile(SaveFile::kFileName);
+        goodPrefs = ReadFile(kPrefsFile);
+        dataIsDamaged = true;
+    }
+
+    void RequireToys(const PlayerData::Ids& toys) {
+        for (const std::string& toy : toys) Require(engine::Contains(Player().collectedToys, toy), toy + " is lost");
+    }
+
+    void RequireKeptAside(const std::string& name, const std::string& bytes) {
+        Require(TakeComplaint("unreadable"), "The log does not mention the damage");
+        Require(ReadFile(name + ".broken") == bytes, "The damaged file was not kept");
+    }
+
+    // What differs, for the report of a failure.
+    void NoteDamage(const std::string& before, const std::string& after) {
+        const auto damaged = nlohmann::json::parse(after, nullptr, false);
+        const bool comparable = !damaged.is_discarded() && !damaged.contains("deep");
+        Describe(comparable ? nlohmann::json::diff(nlohmann::json::parse(before), damaged).dump() : "damaged bytes");
+    }
+
+    std::optional<PlayerData> good;
+    std::string goodSave, goodPrefs;
+};
+
+TEST_F(DamagedFilesTest, ASaveIsPlayedOnOrKeptAsideForTheBackup) {
+    const std::string goodRecord = good->ToJson();
+    ForEachRound(kFiles, [&](Dice& dice) {
+        WriteFile(kPrefsFile, goodPrefs);
+        // The cipher's settings and the record's clock need a device.
+        game = std::make_unique<drive::Harness>(options);
+        const bool onDisk = dice.OneIn(5);
+        const std::string record = onDisk ? "" : DamageJson(goodRecord, dice);
+        const std::string save = onDisk ? DamageBytes(goodSave, dice) : SaveFile::Encrypt(record);
+        const std::optional<PlayerData> readable = SaveFile::Decrypt(save);
+        NoteDamage(goodRecord, record);
+        WriteFile(SaveFile::kFileName, save);
+
+        if (readable) {
+            StartWith({});
+            RequireToys(engine::Filter(readable->collectedToys,
+                                       [&](const auto& toy) { return engine::Contains(good->collectedToys, toy); }));
+            Shake(kActionsAfterwards);
+            RequirePlayable();
+        } else {
+            Launch();
+            game->Quit();
+            RequireKeptAside(SaveFile::kFileName, save);
+            RequireToys(good->collectedToys);
+        }
+    });
+}
+
+TEST_F(DamagedFilesTest, NoDamageToThePreferencesCostsTheSave) {
+    ForEachRound(kFiles, [&](Dice& dice) {
+        const std::string prefs = DamageJson(goodPrefs, dice);
+        NoteDamage(goodPrefs, prefs);
+        WriteFile(kPrefsFile, prefs);
+        WriteFile(SaveFile::kFileName, goodSave);
+
+        StartWith({});
+        if (!nlohmann::json::accept(prefs)) RequireKeptAside(kPrefsFile, prefs);
+        RequireToys(good->collectedToys);
+        Shake(kActionsAfterwards);
+        RequirePlayable();
+    });
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "play/shaken/shaken_profiles.h"
+#include "play/shaken/shaken_test.h"
+
+namespace {
+
+class MonkeyTest : public ShakenTest {
+protected:
+    // The three tests together come to 102,000 actions.
+    static constexpr int kRounds = 34;
+    static constexpr int kActionsARound = 1000;
+
+    void ShakeFrom(const Profile& profile) {
+        ForEachRound(kRounds, [&](Dice& dice) {
+            // Europe has a consent form, and the rest an age gate.
+            options.now = dice.Any({"2027-03-01T10:00:00-06:00", "2027-12-31T23:50:00+01:00"});
+            options.language = dice.Any({"English", "German", "Japanese", "Thai"});
+            Launch(profile);
+            Shake(kActionsARound);
+            RequirePlayable();
+        });
+    }
+};
+
+TEST_F(MonkeyTest, ANewGameHolds) {
+    ShakeFrom(Profile());
+}
+
+TEST_F(MonkeyTest, AGameInItsMiddleHolds) {
+    ShakeFrom(MiddleProfile());
+}
+
+TEST_F(MonkeyTest, AFinishedGameHolds) {
+    ShakeFrom(FinishedProfile());
+}
+
+}  // namespace
