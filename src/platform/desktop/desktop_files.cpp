@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int64_t kBytesPerMegabyte = 1024 * 1024;
+constexpr const char* kTemporaryExtension = ".tmp";
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -57,6 +58,13 @@ std::vector<std::string> List(const std::string& folder, fs::file_type type) {
     return paths;
 }
 
+// As Write names them: "prefs.json.1234.tmp".
+bool IsTemporary(const fs::path& file) {
+    const std::string thread = file.stem().extension().string();
+    return file.extension() == kTemporaryExtension && thread.size() > 1 &&
+           thread.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
 }  // namespace
 
 DesktopFiles::DesktopFiles(const std::string& dataDir, bool durable) : durable_(durable) {
@@ -71,6 +79,11 @@ DesktopFiles::DesktopFiles(const std::string& dataDir, bool durable) : durable_(
         throw StartupError(fmt::format("The game is already running with the data folder {}", dataDir));
     }
     lock_ = std::exchange(folder.id, -1);
+
+    // A process that was killed in the middle of a write left these behind.
+    for (const std::string& file : List(dataDir_, fs::file_type::regular)) {
+        if (IsTemporary(file)) unlink(file.c_str());
+    }
 }
 
 DesktopFiles::~DesktopFiles() {
@@ -122,7 +135,7 @@ std::int64_t DesktopFiles::FreeSpaceMegabytes() const {
 
 void DesktopFiles::Write(const std::string& path, std::string_view bytes) {
     // Named for the thread, so that two threads never fill one temporary file.
-    const std::string temporary = fmt::format("{}.{}.tmp", path, gettid());
+    const std::string temporary = fmt::format("{}.{}{}", path, gettid(), kTemporaryExtension);
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (file.id < 0) Fail("write", path);
 

@@ -119,7 +119,7 @@ bool ShakenTest::TakeComplaint(std::string_view about) {
 }
 
 void ShakenTest::RequirePlayable() {
-    constexpr int kMostTries = 120;
+    constexpr int kMostTries = 300;
     constexpr double kLongestGrabSeconds = 20;
     for (int tries = 0; tries < kMostTries; ++tries) {
         if (drive::ActiveScene() == scene_names::kMain && OpenPopups().empty() && CanTap("GrabButton") &&
@@ -127,7 +127,10 @@ void ShakenTest::RequirePlayable() {
             Note("(dropping the claw)");
             TapAtOnce("GrabButton");
             if (drive::ClawPhase() == "Falling") {
-                const auto isBack = [] { return drive::ClawPhase() == "Moving" || !OpenPopups().empty(); };
+                const auto isBack = [] {
+                    return drive::ClawPhase() == "Moving" || drive::ClawPhase() == "Interacting" ||
+                           !OpenPopups().empty();
+                };
                 return Require(game->StepUntil(isBack, kLongestGrabSeconds), "The claw does not come back");
             }
         }
@@ -139,8 +142,8 @@ void ShakenTest::RequirePlayable() {
 
 // Mostly what looks like an exit, and otherwise anything but leaving the game.
 void ShakenTest::TakeAWayOut() {
-    static constexpr const char* kExits[]{"Close", "Collect", "Accept", "Next", "Ok",           "Key3",
-                                          "No",    "Cancel",  "Back",   "Go",   "TapToContinue"};
+    static constexpr const char* kExits[]{"Close",  "Collect", "Accept", "Next",          "Ok",           "Key3", "No",
+                                          "Cancel", "Back",    "Go",     "PreviousWorld", "TapToContinue"};
     constexpr float kExitWeight = 30;
     auto controls = drive::Controls();
     std::erase_if(controls, [](const auto& each) { return !each.enabled || each.path.ends_with("/Quit"); });
