@@ -32,6 +32,25 @@ void NamingFailures(const auto& place, Visit visit) {
     }
 }
 
+// The library copies values by recursion, so a text that nests without end would overflow the stack.
+void RefuseDeepNesting(std::string_view text) {
+    constexpr int kDeepest = 64;
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char symbol = text[at];
+        if (symbol == '"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            if (symbol == '\\') ++at;
+        } else if (symbol == '[' || symbol == '{') {
+            if (++depth > kDeepest) throw JsonError(fmt::format("nested more than {} deep", kDeepest));
+        } else if (symbol == ']' || symbol == '}') {
+            --depth;
+        }
+    }
+}
+
 }  // namespace
 
 void Write(Json& out, bool value) {
@@ -136,6 +155,7 @@ std::string Print(const std::function<void(Json&)>& fill, int indent) {
 }
 
 void Parse(std::string_view text, const std::function<void(const Json&)>& use) {
+    RefuseDeepNesting(text);
     Json in;
     try {
         in = Json::parse(text);

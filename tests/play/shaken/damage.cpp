@@ -7,6 +7,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kMostFaults = 3;
+constexpr std::size_t kDeepNesting = 100'000;
 
 const Json kOddNumbers = Json::parse("[0, -1, 1, 2, 7, 1000, -1000, 2147483647, -2147483648, 9223372036854775807]");
 const Json kOddFractions = Json::parse("[0.0, -0.5, 40.5, -40.5, 1e9, -3e38, 1e300]");
@@ -68,7 +69,7 @@ void DamageOneValue(Json& document, Dice& dice) {
 }  // namespace
 
 std::string DamageBytes(std::string bytes, Dice& dice) {
-    constexpr int kLongestPiece = 64, kBitsInAByte = 8, kDeepNesting = 100'000;
+    constexpr int kLongestPiece = 64, kBitsInAByte = 8;
     const std::size_t at = dice.Below(bytes.size()), length = dice.Range(1, kLongestPiece);
     enum class Fault { Flip, CutOff, Zero, Drop, Repeat, Nest };
     using enum Fault;
@@ -99,4 +100,10 @@ std::string DamageValues(const std::string& json, Dice& dice) {
 
 std::string DamageJson(const std::string& json, Dice& dice) {
     return dice.OneIn(4) ? DamageBytes(json, dice) : DamageValues(json, dice);
+}
+
+std::string Difference(const std::string& json, const std::string& damaged) {
+    if (!Json::accept(damaged)) return "no JSON";
+    if (damaged.size() > kDeepNesting) return "deep nesting";
+    return nlohmann::json::diff(nlohmann::json::parse(json), nlohmann::json::parse(damaged)).dump();
 }

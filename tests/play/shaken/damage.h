@@ -12,3 +12,6 @@ std::string DamageValues(const std::string& json, Dice& dice);
 
 // Either, but mostly the second, which gets past the parser.
 std::string DamageJson(const std::string& json, Dice& dice);
+
+// What the damage was, for the report of a failure.
+std::string Difference(const std::string& json, const std::string& damaged);

@@ -27,7 +27,7 @@ protected:
         good = Player();
         goodSave = ReadFile(SaveFile::kFileName);
         goodPrefs = ReadFile(kPrefsFile);
-        dataIsDamaged = true;
+        errorsAreExpected = true;
     }
 
     void RequireToys(const PlayerData::Ids& toys) {
@@ -39,18 +39,12 @@ protected:
         Require(ReadFile(name + ".broken") == bytes, "The damaged file was not kept");
     }
 
-    // What differs, for the report of a failure.
-    void NoteDamage(const std::string& before, const std::string& after) {
-        const auto damaged = nlohmann::json::parse(after, nullptr, false);
-        const bool comparable = !damaged.is_discarded() && !damaged.contains("deep");
-        Describe(comparable ? nlohmann::json::diff(nlohmann::json::parse(before), damaged).dump() : "damaged bytes");
-    }
-
     std::optional<PlayerData> good;
     std::string goodSave, goodPrefs;
 };
 
 TEST_F(DamagedFilesTest, ASaveIsPlayedOnOrKeptAsideForTheBackup) {
+    debtsAreExpected = true;
     const std::string goodRecord = good->ToJson();
     ForEachRound(kFiles, [&](Dice& dice) {
         WriteFile(kPrefsFile, goodPrefs);
@@ -60,7 +54,7 @@ TEST_F(DamagedFilesTest, ASaveIsPlayedOnOrKeptAsideForTheBackup) {
         const std::string record = onDisk ? "" : DamageJson(goodRecord, dice);
         const std::string save = onDisk ? DamageBytes(goodSave, dice) : SaveFile::Encrypt(record);
         const std::optional<PlayerData> readable = SaveFile::Decrypt(save);
-        NoteDamage(goodRecord, record);
+        Describe(Difference(goodRecord, record));
         WriteFile(SaveFile::kFileName, save);
 
         if (readable) {
@@ -81,7 +75,7 @@ TEST_F(DamagedFilesTest, ASaveIsPlayedOnOrKeptAsideForTheBackup) {
 TEST_F(DamagedFilesTest, NoDamageToThePreferencesCostsTheSave) {
     ForEachRound(kFiles, [&](Dice& dice) {
         const std::string prefs = DamageJson(goodPrefs, dice);
-        NoteDamage(goodPrefs, prefs);
+        Describe(Difference(goodPrefs, prefs));
         WriteFile(kPrefsFile, prefs);
         WriteFile(SaveFile::kFileName, goodSave);
 

@@ -1,3 +1,5 @@
+#include "framework/cheats/cheats_manager.h"
+#include "platform/settings.h"
 #include "play/shaken/shaken_profiles.h"
 #include "play/shaken/shaken_test.h"
 
@@ -5,7 +7,7 @@ namespace {
 
 class MonkeyTest : public ShakenTest {
 protected:
-    // The three tests together come to 102,000 actions.
+    // The three profiles together come to 102,000 actions.
     static constexpr int kRounds = 34;
     static constexpr int kActionsARound = 1000;
 
@@ -31,6 +33,22 @@ TEST_F(MonkeyTest, AGameInItsMiddleHolds) {
 
 TEST_F(MonkeyTest, AFinishedGameHolds) {
     ShakeFrom(FinishedProfile());
+}
+
+// Some of the tools answer at the error level, so only an exception that escapes is a failure here.
+TEST_F(MonkeyTest, TheTestersToolsHold) {
+    using OrvelFramework::Cheats::CheatsManager;
+    constexpr int kVisits = 10;
+    errorsAreExpected = true;
+    ForEachRound(kRounds, [this](Dice&) {
+        StartWith(MiddleProfile());
+        CheatsManager::OfRoot().AddCheatUses(platform::Settings().Get("cheats.snapshotUnlockKey"));
+        for (int visit = 0; visit < kVisits; ++visit) {
+            CheatsManager::OfRoot().OpenCheatsMenu();
+            Shake(kActionsARound / kVisits);
+            RequirePlayable();
+        }
+    });
 }
 
 }  // namespace

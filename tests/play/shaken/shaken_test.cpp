@@ -28,9 +28,10 @@ bool HasDebts(const PlayerData& player) {
            std::ranges::any_of(player.inGameCurrency, [](const auto& held) { return held.second < 0; });
 }
 
-// The engine's last line of defence says where it caught the exception.
+// The engine's last line of defence says where it caught the exception. The replay tool relies on it to refuse an
+// empty macro.
 bool IsEscapedException(std::string_view line) {
-    return engine::Contains(line, " (in ") && line.ends_with(')');
+    return !line.starts_with("Macro is Empty") && engine::Contains(line, " (in ") && line.ends_with(')');
 }
 
 std::string DescribeScreen() {
@@ -72,7 +73,6 @@ void ShakenTest::Shake(int actions) {
     for (; actions > 0; --actions) {
         const Monkey::Action action = monkey_.Next(drive::Controls(), engine::screen::SurfacePixels());
         Note(fmt::format("{}  {}", fmt::join(action.commands, "; "), action.target));
-        if (getenv("COV")) fmt::print("COV {}\n", action.target);  // TEMP
         for (const std::string& command : action.commands) Run(command);
         RequireNoErrors();
         RequireNothingLost();
@@ -99,7 +99,7 @@ void ShakenTest::StartAgain(bool afterCrash) {
 void ShakenTest::RequireNothingLost() {
     if (!PlayerManager::Instance()->ready) return;
     const PlayerData& player = Player();
-    Require(dataIsDamaged || !HasDebts(player), "A balance is below zero");
+    Require(debtsAreExpected || !HasDebts(player), "A balance is below zero");
 
     // An unfinished tutorial starts over at each launch.
     if (owned_.empty() && !player.tutorialDone) return;
@@ -110,7 +110,7 @@ void ShakenTest::RequireNothingLost() {
 
 void ShakenTest::RequireNoErrors() {
     for (const std::string& line : errors.Take())
-        Require(dataIsDamaged && !IsEscapedException(line), "Logged: " + line);
+        Require(errorsAreExpected && !IsEscapedException(line), "Logged: " + line);
 }
 
 bool ShakenTest::TakeComplaint(std::string_view about) {

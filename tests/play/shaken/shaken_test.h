@@ -29,8 +29,9 @@ protected:
     // Whether a warning or an error with this text in it has been logged since the last call.
     bool TakeComplaint(std::string_view about = {});
 
-    // The game may then report errors of its own wording, though no exception may escape, and a balance may be odd.
-    bool dataIsDamaged = false;
+    // The game may then report errors in its own words; an exception that escapes still fails the round.
+    bool errorsAreExpected = false;
+    bool debtsAreExpected = false;  // A damaged save can bring its own.
 
 private:
     void Run(const std::string& command);
