@@ -9,6 +9,7 @@
 #include "framework/time/n_time_manager.h"
 #include "framework/variables/save_manager.h"
 #include "platform/preferences.h"
+#include "services/transitions/transition_scene_manager.h"
 
 namespace OrvelFramework::Cheats {
 namespace {
@@ -39,6 +40,12 @@ void ContinueFrom(const SnapShot& snapshot) {
         Prefs().SetInt(snapshot_keys::kLastBranch, branch);
     }
     Prefs().SetInt(snapshot_keys::kCurrentBranch, branch);
+}
+
+// A transition that is under way would lose its scenes, and never end.
+Routine LoadFirstScene() {
+    while (TransitionSceneManager::Instance()->isTransitioning) co_await NextFrame();
+    engine::scenes::Load(0);
 }
 
 }  // namespace
@@ -92,7 +99,7 @@ bool CheatsManager::ApplySnap(std::string_view text) {
 void CheatsManager::ReloadScene() {
     // The framework's popups outlive scenes, and would go on showing the state from before.
     Brasswick::OrvelFramework::Orvel::Instance()->PopUp()->CloseAll();
-    engine::scenes::Load(0);
+    OfRoot().StartRoutine(LoadFirstScene());
 }
 
 }  // namespace OrvelFramework::Cheats

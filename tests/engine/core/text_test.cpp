@@ -62,4 +62,10 @@ TEST(Json, RecordsAreReadOverTheirDefaultsAndWrittenInOrder) {
     EXPECT_THROW(FromJsonText<Basket>(R"({"slots":)"), JsonError);
 }
 
+TEST(Json, EndlessNestingIsRefusedUnlessItIsOnlyText) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    EXPECT_THROW(FromJsonText<Basket>(R"({"other":)" + deep + R"(,"price":1})"), JsonError);
+    EXPECT_NO_THROW(FromJsonText<Basket>(R"({"other":"\")" + deep + R"(","price":1})"));
+}
+
 }  // namespace

@@ -104,6 +104,7 @@ TEST_F(DamagedRepliesTest, RewardsNeverTakeAnythingAway) {
 
 TEST_F(DamagedRepliesTest, CheatsNeverTakeAnythingAway) {
     const std::string good = json{{"success", 1}, {"message", ""}, {"bundle", {{"json", kGiveGems}}}}.dump();
+    server.Route("/api/claimV2/", R"({"success": 0})");  // Asked first.
     ForEachRound(kRounds, [&](Dice& dice) {
         RedeemCodes(dice, good, [](const std::string& code) { return "/api/v2/cheats/game/redeem/" + code; });
     });
@@ -130,7 +131,7 @@ TEST_F(DamagedRepliesTest, ADownloadNeverReplacesAStoredSnapshot) {
 
 TEST_F(DamagedRepliesTest, APromotionNeverHoldsUpTheLaunchOrSpoilsTheStoredOne) {
     constexpr int kLaunchWithPromotion = 3;
-    constexpr double kLongerThanTheCache = 4000;
+    constexpr double kLongerThanTheCache = 4000, kLaunchSeconds = 10;
     const std::string picture = engine::Bitmap{3, 4, std::vector<std::uint32_t>(12, 0xff55a8f5)}.EncodePng();
     ForEachRound(kRounds, [&](Dice& dice) {
         server.Route("/graphql", Promotion());
@@ -143,7 +144,8 @@ TEST_F(DamagedRepliesTest, APromotionNeverHoldsUpTheLaunchOrSpoilsTheStoredOne) 
             server.Route("/cdn/kites/ad.png", dice.OneIn(2) ? picture : DamageBytes(picture, dice));
             Prefs().SetInt("MySessions", kLaunchWithPromotion);
             Relaunch(kLongerThanTheCache);
-            WaitUntil([] { return CanTap("Promotion/Close") || CanTap("TapToContinue"); }, 20);
+            Step(kLaunchSeconds);
+            Require(CanTap("Promotion/Close") || CanTap("TapToContinue"), "The launch is held up");
             Require(CrossPromoData::Parse(Prefs().GetString(CrossPromoManager::PlayPrefsJsonKey)).has_value(),
                     "The stored configuration was overwritten");
         });

@@ -69,4 +69,13 @@ TEST_F(DamagedSnapshotsTest, AnIndexIsUsedAsFarAsItGoesOrLeftUntouched) {
     });
 }
 
+TEST_F(DamagedSnapshotsTest, ARestoreWaitsForTheCurtain) {
+    Restart();
+    Tap("WorldsButton");
+    ASSERT_TRUE(CheatsManager::OfRoot().RestoreSnapshot(CheatsManager::GetAllSnapShots().front()));
+    Step(5);
+    RequirePlayable();
+    RequireNoErrors();
+}
+
 }  // namespace

@@ -18,11 +18,12 @@ using platform::Prefs;
 
 std::optional<SnapShotDB> ReadIndex(const std::string& path) {
     try {
-        return ParseRecord<SnapShotDB>(Files().Read(path));
+        if (auto index = ParseRecord<SnapShotDB>(Files().Read(path))) return index;
+        engine::log::Warning("The index of the snapshots is empty");
     } catch (const engine::JsonError& error) {
         engine::log::Warning("The index of the snapshots cannot be read: {}", error.what());
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 }  // namespace
