@@ -76,6 +76,7 @@ void Runtime::Sleep(double realSeconds) {
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(TheApplication().paused, paused) == paused) return;
+    if (paused) input::CancelTouches();
     Broadcast([&](Component& component) { component.OnAppPause(paused); });
     if (paused) onSuspended.Raise();
 }

@@ -115,6 +115,17 @@ void SetAcceleration(Vec3 acceleration) {
     RunLocal<State>().acceleration = acceleration;
 }
 
+void CancelTouches() {
+    Queue([] {
+        for (Touch& touch : RunLocal<State>().touches) {
+            if (touch.injected || touch.phase == TouchPhase::Ended) continue;
+            touch.phase = TouchPhase::Ended;
+            touch.cancelled = true;
+            pointers::Cancel(touch.finger);
+        }
+    });
+}
+
 void BeginFrame() {
     State& state = RunLocal<State>();
     state.backPressed = state.backTaken = false;

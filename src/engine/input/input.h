@@ -16,6 +16,7 @@ struct Touch {
     Vec2 position{};
     Vec2 delta{};
     bool injected = false;
+    bool cancelled = false;  // It ended because the application was interrupted, not because it was lifted.
 };
 
 // What the player did since the last frame, for code that polls. Widgets get the same through the pointers.
@@ -43,6 +44,7 @@ void SetAcceleration(Vec3 acceleration);
 
 // For the Runtime.
 void BeginFrame();
+void CancelTouches();  // Ends those of real fingers in the next frame, without a click.
 
 }  // namespace input
 }  // namespace engine

@@ -41,6 +41,19 @@ void Hover(const Pointer& pointer, Ref<TouchTarget> before) {
     if (Listens(pointer.over)) Send(pointer.over, &TouchTarget::OnPointerEnter, pointer);
 }
 
+void Lift(int id, Vec2 position, bool mayClick) {
+    auto entry = RunLocal<State>().down.extract(id);
+    if (!entry) return;
+    Pointer& pointer = entry.mapped();
+    pointer.position = position;
+    const bool clicked =
+        mayClick && !pointer.dragging && Listens(pointer.pressed) && HitTest(position) == pointer.pressed;
+    Send(pointer.pressed, &TouchTarget::OnPointerUp, pointer);
+    if (clicked) Send(pointer.pressed, &TouchTarget::OnPointerClick, pointer);
+    if (pointer.dragging) Send(pointer.dragged, &TouchTarget::OnEndDrag, pointer);
+    Send(pointer.over, &TouchTarget::OnPointerExit, pointer);
+}
+
 }  // namespace
 
 void Press(int id, Vec2 position) {
@@ -82,15 +95,11 @@ void Move(int id, Vec2 position) {
 }
 
 void Release(int id, Vec2 position) {
-    auto entry = RunLocal<State>().down.extract(id);
-    if (!entry) return;
-    Pointer& pointer = entry.mapped();
-    pointer.position = position;
-    const bool clicked = !pointer.dragging && Listens(pointer.pressed) && HitTest(position) == pointer.pressed;
-    Send(pointer.pressed, &TouchTarget::OnPointerUp, pointer);
-    if (clicked) Send(pointer.pressed, &TouchTarget::OnPointerClick, pointer);
-    if (pointer.dragging) Send(pointer.dragged, &TouchTarget::OnEndDrag, pointer);
-    Send(pointer.over, &TouchTarget::OnPointerExit, pointer);
+    Lift(id, position, true);
+}
+
+void Cancel(int id) {
+    if (const Pointer* pointer = Find(id)) Lift(id, pointer->position, false);
 }
 
 void Wheel(Vec2 position, float notches) {

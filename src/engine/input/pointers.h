@@ -13,6 +13,7 @@ namespace engine::pointers {
 void Press(int id, Vec2 position);
 void Move(int id, Vec2 position);
 void Release(int id, Vec2 position);
+void Cancel(int id);  // A release that clicks nothing.
 void Wheel(Vec2 position, float notches);
 void Type(std::string_view text);  // To the selected target.
 

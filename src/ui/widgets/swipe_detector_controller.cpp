@@ -13,6 +13,8 @@ void SwipeDetectorController::HandleSwipping(const std::vector<engine::Touch>& t
         isSwipe = true;
         fingerStartTime = Time().now;
         fingerStartPos = touch.position;
+    } else if (touch.cancelled) {
+        isSwipe = false;
     } else if (touch.phase == engine::TouchPhase::Ended) {
         EndStroke(touch.position);
     }

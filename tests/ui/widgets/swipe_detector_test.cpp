@@ -51,4 +51,23 @@ TEST_F(SwipeTest, AZoneHearsOnlyStrokesThatBeginOnIt) {
     EXPECT_THAT(Stroke(kMiddle + Vec2(200, 0), {-200, 0}), testing::IsEmpty());
 }
 
+TEST_F(SwipeTest, AStrokeThatAPauseInterruptsNeitherSwipesNorClicks) {
+    Listen(NewNode().Add<SwipeDetectorController>());
+    auto& button = NewCanvas().AddChild("Button").SetSize({400, 400}).Add<Button>();
+    int clicks = 0;
+    button.onClick.Subscribe(button, [&] { ++clicks; });
+    engine::input::QueueTouch(0, TouchPhase::Began, kMiddle);
+    engine::input::QueueTouch(0, TouchPhase::Moved, kMiddle + Vec2(80, 0));
+    Step(0.1);
+
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+    Step(0.1);
+
+    EXPECT_THAT(engine::input::Touches(), testing::IsEmpty());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Stroke(kMiddle, {0, 80}), std::vector{UP});
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
