@@ -6,6 +6,7 @@
 #include "scenes/shell/small_popups.h"
 #include "scenes/store/store_popups.h"
 #include "scenes/theme/theme.h"
+#include "ui/effects/idle_motions.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ void BuildBlockingOverlay(Node& popups) {
     auto [popup, panel] = theme::Popup<PopupBlockingOverlay>(
         popups, "PopupBlockingOverlay",
         {.close = theme::PopupLook::Close::None, .ribbon = false, .fullScreen = true, .darkness = 0.5f});
-    theme::Spin(theme::Picture(panel, "Spinner", "Ui/spinner").GetNode(), 1.2f);
+    theme::Picture(panel, "Spinner", "Ui/spinner").GetNode().Add<RotateAllTheTime>().speed = -300;
 }
 
 }  // namespace

@@ -74,4 +74,12 @@ TEST_F(FrameworkPopupsTest, TheFrameworkOutlivesAReloadOfTheFirstScene) {
     EXPECT_THAT(engine::scenes::FindAll<Orvel>(), ElementsAre(root));
 }
 
+TEST_F(FrameworkPopupsTest, TheQuestionBeforeALinkCanBeReadBeforeTheGamesTextsAreLoaded) {
+    options.now = "2027-03-01T10:00:00+01:00";
+    options.language = "German";
+    Launch(Profile().Pref("PlayerAge", 12));
+    Tap("PrivacyPolicy");
+    EXPECT_EQ(TextAt("OutOfAppPopup/Cancel/Label"), "Bleiben");
+}
+
 }  // namespace

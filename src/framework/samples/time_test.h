@@ -18,6 +18,7 @@ public:
     void GetTotalDays();
     void GetArrangedInfo();
     void GetCurrentBlock();
+    void GetTotalBlockByPeriod() {}
 
     Ref<Label> feedback;
 

@@ -5,6 +5,7 @@
 #include "screens/tasks/daily_task_controller.h"
 #include "screens/tasks/popup_daily_task_controller.h"
 #include "screens/tasks/task_controller.h"
+#include "ui/badges/notify_indicator_manager.h"
 #include "ui/effects/blinking_color_behaviour.h"
 #include "ui/widgets/timer_behaviour.h"
 
@@ -59,6 +60,7 @@ void BuildPopup(Node& popups) {
     auto [popup, panel] =
         theme::Popup<Controller>(popups, Controller::kName, {.title = "popup_daily_task_title", .size = {500, 690}});
     panel.SetY(-70);  // Clear of the progress toasts.
+    panel.Add<HideTaskNotification>();
     popup.taskGO = Template("Task", BuildTaskRow);
     popup.verticalGrid = theme::Column(panel, "Tasks", At::Top(270, {kRow.x, 400}), 8);
 

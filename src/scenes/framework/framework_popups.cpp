@@ -5,6 +5,8 @@
 #include "framework/navigation/popup_navigation_controller.h"
 #include "framework/popups/alert_popups.h"
 #include "framework/popups/out_of_app_popup.h"
+#include "scenes/shell/phrases.h"
+#include "scenes/shell/question.h"
 
 using namespace Brasswick::CentrilizedManager;
 using namespace theme;
@@ -12,7 +14,6 @@ using namespace theme;
 namespace {
 
 constexpr float kAnimationSeconds = 0.15f;
-constexpr Vec2 kQuestionSize{460, 420};
 
 struct Question {
     Words title;
@@ -24,31 +25,17 @@ struct Question {
     Hue cancelHue = Hue::Red;
 };
 
-struct QuestionParts {
-    Label& message;
-    ButtonParts accept;
-    ButtonParts cancel;
-};
-
-QuestionParts FillQuestion(Node& panel, const Question& question) {
-    constexpr Vec2 kAnswerSize{190, 64};
-    const bool iconAlone = question.message.IsEmpty();
-    Picture(panel, "Icon", question.icon, iconAlone ? At::Top(176, {170, 170}) : At::Top(112, {84, 84}));
-    return {Text(panel, "Message", question.message, At::Top(228, {390, 132})),
-            PillButton(panel, "Accept", question.accept, At::Bottom(72, kAnswerSize, 102), question.acceptHue),
-            PillButton(panel, "Cancel", question.cancel, At::Bottom(72, kAnswerSize, -102), question.cancelHue)};
-}
-
-ConfirmationPopup& BuildConfirmation(Node& node, const Question& question) {
-    Node& panel = DressNavigationItem(node, {.title = question.title, .size = kQuestionSize});
-    const QuestionParts parts = FillQuestion(panel, question);
+ConfirmationPopup& BuildConfirmation(Node& node, const Question& asked) {
+    Node& panel = DressNavigationItem(node, {.title = asked.title, .size = question::kPanelSize});
+    const ButtonParts accept = question::RightButton(panel, "Accept", asked.accept, asked.acceptHue);
+    const ButtonParts cancel = question::LeftButton(panel, "Cancel", asked.cancel, asked.cancelHue);
     auto& popup = node.Add<ConfirmationPopup>();
     popup.title = TitleOf(panel);
-    popup.message = parts.message;
-    popup.acceptButton = parts.accept.button;
-    popup.acceptTitle = parts.accept.label;
-    popup.cancelButton = parts.cancel.button;
-    popup.cancelTitle = parts.cancel.label;
+    popup.message = question::Body(panel, asked.icon, asked.message);
+    popup.acceptButton = accept.button;
+    popup.acceptTitle = accept.label;
+    popup.cancelButton = cancel.button;
+    popup.cancelTitle = cancel.label;
     CloseOf(panel).onClick.Subscribe(popup, [&popup] { popup.controller->PopNavigationItem(); });
     return popup;
 }
@@ -115,11 +102,12 @@ void BuildOutOfAppPopup(Node& canvas) {
     popup.panel = view;
     Shade(view);
 
-    const Question question{"popup_quit_game_title",         "Icons/link", {},        "rate_yes_singleString",
-                            "popup_quit_game_cancel_button", Hue::Blue,    Hue::Green};
-    Node& panel = PopupPanel(view, {.title = question.title, .size = kQuestionSize});
-    const QuestionParts parts = FillQuestion(panel, question);
-    parts.accept.OnClick(popup, &OutOfAppPopup::Accept);
-    parts.cancel.OnClick(popup, &OutOfAppPopup::Cancel);
+    Node& panel = PopupPanel(view, {.size = question::kPanelSize});
+    BindPhrase(TitleOf(panel), &Phrases::leaveTitle);
+    BindPhrase(question::Body(panel, "Icons/link", {}), &Phrases::leaveMessage);
+    BindPhrase(*question::LeftButton(panel, "Cancel", {}, Hue::Green).OnClick(popup, &OutOfAppPopup::Cancel).label,
+               &Phrases::stay);
+    BindPhrase(*question::RightButton(panel, "Accept", {}, Hue::Blue).OnClick(popup, &OutOfAppPopup::Accept).label,
+               &Phrases::open);
     CloseOf(panel).onClick.Subscribe(popup, &OutOfAppPopup::Cancel);
 }

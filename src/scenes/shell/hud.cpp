@@ -1,6 +1,7 @@
 #include "scenes/shell/hud.h"
 
 #include "scenes/theme/theme.h"
+#include "ui/effects/on_collected_behaviour.h"
 #include "ui/hud/currencies_controller.h"
 #include "ui/hud/currency_controller.h"
 #include "ui/widgets/load_sprite.h"
@@ -12,7 +13,8 @@ using theme::At;
 void BuildFlyingCurrency(Node& icon) {
     icon.SetSize({44, 44});
     icon.Add<UILoadSpriteFromAtlas>().image = icon.Add<Image>();
-    icon.Add<CurrencyController>();
+    icon.Add<CurrencyController>().label =
+        theme::Text(icon, "Amount", {}, {{0, -22}, {70, 22}}, theme::Font::Outlined, 16);
 }
 
 theme::Amount BuildCounter(CurrenciesController& hud, const std::string& name, Sprite icon, float x) {
@@ -34,8 +36,10 @@ void BuildCurrencyHud(Node& place, Node& overPopups) {
     const theme::Amount gems = BuildCounter(hud, "Gems", "Icons/gem", 128);
     hud.coins = coins.label;
     hud.coinsTransform = coins.icon.GetNode();
+    hud.coinsTransform->Add<OnCollectedBehaviour>().currency = Currencies::COIN;
     hud.premiumCurrency = gems.label;
     hud.gemsTransform = gems.icon.GetNode();
+    hud.gemsTransform->Add<OnCollectedBehaviour>().currency = Currencies::GEM;
 
     Node& flights = theme::Group(overPopups, "FlyingCurrencies");
     hud._canvas = flights;

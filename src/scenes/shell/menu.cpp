@@ -12,7 +12,7 @@ using theme::Hue;
 constexpr int kColumns = 3;
 constexpr Vec2 kTile{136, 136};
 constexpr float kGap = 10;
-constexpr Margins kAroundTiles{24, 68, 24, 30};
+constexpr Margins kAroundTiles{24, 68, 24, 42};
 constexpr int kOwnTiles = 2;  // The store and the settings stay last.
 
 Vec2 PanelSize(int tiles) {

@@ -1,5 +1,6 @@
 #include "scenes/shell/save_conflict_popups.h"
 
+#include "scenes/shell/phrases.h"
 #include "scenes/shell/question.h"
 #include "ui/cloud/popup_conflicting_data_controller.h"
 #include "ui/cloud/popup_online_saved_data.h"
@@ -32,7 +33,7 @@ void BuildQuestionsAfterSignIn(Node& popups) {
                                                          {.title = "splash_popupConflictingData_popup_yes",
                                                           .size = question::kPanelSize,
                                                           .close = theme::PopupLook::Close::None});
-    question::Body(restartPanel, "Heroine/pose_wink", "to_be_continued");
+    BindPhrase(question::Body(restartPanel, "Heroine/pose_wink", {}), &Phrases::restart);
     question::OnlyButton(restartPanel, "Quit", "popup_free_space_low_close_button").OnClick(restart, &Restart::Quit);
 }
 

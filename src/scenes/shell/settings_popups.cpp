@@ -1,9 +1,11 @@
 #include "scenes/shell/settings_popups.h"
 
 #include "foundation/cloud/cloud_sign_in_toggle.h"
+#include "scenes/shell/phrases.h"
 #include "scenes/theme/theme.h"
 #include "services/privacy/privacy_settings.h"
 #include "ui/adaptation/store_adapters.h"
+#include "ui/cloud/achievements_controller.h"
 #include "ui/cloud/google_play_controller.h"
 #include "ui/hud/popup_buttons.h"
 #include "ui/links/open_url_behaviour.h"
@@ -19,10 +21,12 @@ using theme::At;
 using theme::Font;
 using theme::Hue;
 
-constexpr float kWidth = 444;  // Of all that the settings panel holds.
+constexpr Vec2 kPanelSize{500, 770};  // The list of languages covers the settings exactly.
+constexpr float kWidth = 444;         // Of all that the settings panel holds.
 constexpr float kRowHeight = 54;
 constexpr float kButtonHeight = 56;
 constexpr float kGap = 8;
+const At kHalfButton = At::Sized((kWidth - kGap) / 2, kButtonHeight);
 
 const std::vector<std::optional<ColorMatrix>> kFilters{
     std::nullopt,
@@ -95,37 +99,68 @@ void BuildFilterButtons(Node& list, PopupSettings& settings) {
     }
 }
 
-// The rules' short names are the same in every language; the dialogs behind the buttons explain them.
-void BuildPrivacyRow(Node& list, OpenUrlBehaviour& links) {
-    Node& row = theme::Row(list, "Privacy", At::Sized(kWidth, kButtonHeight), kGap);
-    theme::PillButton(row, "PrivacyPolicy", "popup_settings_social_privacy_policy_subtext",
-                      At::Sized(306, kButtonHeight), Hue::Blue, "Icons/link")
-        .OnClick(links, &OpenUrlBehaviour::GoToPrivacyPolicy);
-    auto& choices = row.Add<ShowCCPAOrUMP>();
-    const At choice = At::Sized(130, kButtonHeight);
-    choices._privacyOptionsButton =
-        theme::PillButton(row, "PrivacyOptions", theme::Plain("GDPR"), choice, Hue::Mint, "Icons/shield")
-            .OnClick(choices, &ShowCCPAOrUMP::OpenPrivacyOptionsSettings)
-            .node;
-    choices._doNotSellMyDataButton =
-        theme::PillButton(row, "DoNotSell", theme::Plain("CCPA"), choice, Hue::Mint, "Icons/shield")
-            .OnClick(choices, &ShowCCPAOrUMP::OpenDoNotSellMyDataSettings)
-            .node;
-}
-
-Node& BuildButtonPair(Node& list, std::string name) {
+Node& ButtonRow(Node& list, std::string name) {
     return theme::Row(list, std::move(name), At::Sized(kWidth, kButtonHeight), kGap);
 }
 
+theme::ButtonParts PrivacyButton(Node& row, std::string name, Phrase phrase) {
+    const auto button = theme::PillButton(row, std::move(name), {}, kHalfButton, Hue::Mint, "Icons/shield");
+    BindPhrase(*button.label, phrase);
+    return button;
+}
+
+// Of the two choices, a player sees at most one.
+void BuildPrivacyRow(Node& list, OpenUrlBehaviour& links) {
+    Node& row = ButtonRow(list, "Privacy");
+    theme::PillButton(row, "PrivacyPolicy", "popup_settings_social_privacy_policy_subtext", kHalfButton, Hue::Blue,
+                      "Icons/link")
+        .OnClick(links, &OpenUrlBehaviour::GoToPrivacyPolicy);
+    auto& choices = row.Add<ShowCCPAOrUMP>();
+    choices._privacyOptionsButton = PrivacyButton(row, "PrivacyOptions", &Phrases::privacyChoices)
+                                        .OnClick(choices, &ShowCCPAOrUMP::OpenPrivacyOptionsSettings)
+                                        .node;
+    choices._doNotSellMyDataButton = PrivacyButton(row, "DoNotSell", &Phrases::doNotSell)
+                                         .OnClick(choices, &ShowCCPAOrUMP::OpenDoNotSellMyDataSettings)
+                                         .node;
+}
+
+// Hidden for as long as there is no cloud to sign in to.
+void BuildAccountRow(Node& list, PopupSettings& settings) {
+    Node& row = ButtonRow(list, "Account").SetActive(false);
+    row.Add<PlatformGameObjectHide>().platform = PlatformGameObjectHide::Platform::GOOGLE;
+    settings.GetNode().Add<CloudSignInToggle>().availableContainer = row;
+    auto& account = settings.GetNode().Add<GooglePlayController>();
+    account.buttons = row;
+
+    const auto signIn =
+        theme::PillButton(row, "SignIn", "popup_menu_android_login", kHalfButton, Hue::Green, "Icons/cloud")
+            .OnClick(account, &GooglePlayController::SignIn);
+    account.signInText = signIn.label;
+    auto& status = row.Add<AchievementsController>();
+    status.SignedOut = signIn.node;
+    status.SignedIn = theme::PillButton(row, "SignOut", "popup_menu_android_logout", kHalfButton, Hue::Grey)
+                          .OnClick(account, &GooglePlayController::SignOut)
+                          .node;
+}
+
+void BuildFooter(Node& list, PopupSettings& settings) {
+    const At half = At::Sized(kHalfButton.size.x, 46);
+    Node& row = theme::Row(list, "Footer", At::Sized(kWidth, half.size.y), kGap);
+    settings.gameVersion = theme::Text(row, "Version", {}, half, Font::Caption, 16);
+    auto& consent = row.Add<ConsentSettings>();
+    const auto button = theme::PillButton(row, "Consent", {}, half, Hue::Cream);
+    BindPhrase(*button.label, &Phrases::adConsent);
+    consent.button = button.OnClick(consent, &ConsentSettings::OpenConsentSettings).node;
+}
+
 void BuildButtons(Node& list, PopupSettings& settings) {
-    const At half = At::Sized((kWidth - kGap) / 2, kButtonHeight);
     auto& links = list.Add<OpenUrlBehaviour>();
-    Node& extras = BuildButtonPair(list, "Extras");
-    theme::PillButton(extras, "Codes", "popup_passcode_title", half, Hue::Violet, "Icons/key")
+    Node& extras = ButtonRow(list, "Extras");
+    theme::PillButton(extras, "Codes", "popup_passcode_title", kHalfButton, Hue::Violet, "Icons/key")
         .OnClick(extras.Add<CodesButtonController>(), &CodesButtonController::PressButton);
     auto& stores = extras.Add<ChooseButtonByPlatformBehaviour>();
-    stores.buttonAndroid = theme::PillButton(extras, "RateUs", "popup_settings_rate_us_android_button_uptext", half,
-                                             Hue::Pink, "Icons/star")
+    stores.buttonAndroid = theme::PillButton(extras, "RateUs", "popup_settings_rate_us_android_button_uptext",
+                                             kHalfButton, Hue::Pink, "Icons/star")
                                .OnClick(links, &OpenUrlBehaviour::RateUs)
                                .node;
     stores.buttonAmazon = stores.buttonAndroid;
@@ -137,21 +172,11 @@ void BuildButtons(Node& list, PopupSettings& settings) {
             .OnClick(settings, &PopupSettings::SendSupportEmail)
             .label;
     settings.supportEmailText->style.wrap = false;
-
-    auto& account = settings.GetNode().Add<GooglePlayController>();
-    account.buttons = BuildButtonPair(list, "Account").SetActive(false);
-    settings.GetNode().Add<CloudSignInToggle>().availableContainer = account.buttons;
-    account.signInText =
-        theme::PillButton(*account.buttons, "SignIn", "popup_menu_android_login", half, Hue::Green, "Icons/cloud")
-            .OnClick(account, &GooglePlayController::SignIn)
-            .label;
-    theme::PillButton(*account.buttons, "SignOut", "popup_menu_android_logout", half, Hue::Grey)
-        .OnClick(account, &GooglePlayController::SignOut);
 }
 
 void BuildSettings(Node& popups) {
     auto [settings, panel] =
-        theme::Popup<PopupSettings>(popups, "PopupSettings", {.title = "popup_settings_title", .size = {500, 750}});
+        theme::Popup<PopupSettings>(popups, "PopupSettings", {.title = "popup_settings_title", .size = kPanelSize});
     Node& list = theme::Column(panel, "List", At::Fill({0, 60, 0, 24}), kGap);
 
     Node& well = theme::Well(list, "Choices", At::Sized(kWidth, 6 * kRowHeight + 90));
@@ -165,13 +190,8 @@ void BuildSettings(Node& popups) {
     BuildFilterButtons(rows, settings);
 
     BuildButtons(list, settings);
-    settings.gameVersion = theme::Text(list, "Version", {}, At::Sized(kWidth, 30), Font::Caption, 16);
-
-    auto& consent = panel.Add<ConsentSettings>();
-    consent.button =
-        theme::RoundButton(panel, "Consent", "Icons/shield", {{20, -12}, {54, 54}, anchor::kTopLeft}, Hue::Mint)
-            .OnClick(consent, &ConsentSettings::OpenConsentSettings)
-            .node;
+    BuildAccountRow(list, settings);
+    BuildFooter(list, settings);
 }
 
 void BuildLanguageEntry(Node& node) {
@@ -180,15 +200,15 @@ void BuildLanguageEntry(Node& node) {
     button.onClick.Subscribe(entry, &LanguageComponent::SetLang);
     Node& face = theme::Card(node, "Face", At::Fill());
     button.face = face;
-    entry.flagContainer = theme::Group(face, "Flag", {{40, 2}, {52, 39}, anchor::kLeft});
+    entry.flagContainer = theme::Group(face, "Flag", {{42, 2}, {56, 42}, anchor::kLeft});
     entry.langName = theme::Text(face, "Name", {}, At::Fill({70, 4, 10, 8}));
     entry.SelectedLang = theme::Picture(face, "Chosen", "Ui/selection", At::Fill(Margins::All(-4))).GetNode();
 }
 
 void BuildLanguages(Node& popups) {
     auto [languages, panel] = theme::Popup<PopupLanguagesController>(
-        popups, "PopupLanguages", {.title = "popup_settings_language_title", .size = {500, 650}});
-    languages.languageContainer = theme::Grid(panel, "Languages", At::Fill({20, 72, 20, 30}), 2, {216, 68}, {10, 10});
+        popups, "PopupLanguages", {.title = "popup_settings_language_title", .size = kPanelSize});
+    languages.languageContainer = theme::Grid(panel, "Languages", At::Fill({20, 72, 20, 30}), 2, {220, 82}, {10, 12});
     languages.languagePopup = Template("Language", BuildLanguageEntry);
 }
 

@@ -29,10 +29,10 @@ void BuildToasts(Node& overPopups) {
 }  // namespace
 
 void BuildShell(const MainScreen& screen) {
+    BuildToasts(screen.overPopups);  // First, so that the coins fly over them.
     BuildCurrencyHud(screen.hud, screen.overPopups);
     BuildMenu(screen.leftCorner, screen.popups);
     screen.leftRail.Add<NotifyIndicatorController>().Grid = screen.leftRail;
-    BuildToasts(screen.overPopups);
     BuildSettingsPopups(screen.popups);
     BuildTutorialPopup(screen.popups);
     BuildRatingPopups(screen.popups);

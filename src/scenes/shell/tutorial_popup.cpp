@@ -1,8 +1,10 @@
 #include "scenes/shell/tutorial_popup.h"
 
 #include "scenes/theme/theme.h"
+#include "ui/adaptation/tall_screen_adapters.h"
 #include "ui/effects/activation_behaviours.h"
 #include "ui/effects/entrance_animations.h"
+#include "ui/effects/idle_motions.h"
 #include "ui/shell/comic.h"
 #include "ui/shell/popup_tutorial_controller.h"
 
@@ -22,7 +24,10 @@ Node& BuildWelcome(Node& screen, PopupTutorialController& popup) {
     Node& panel = theme::PopupPanel(
         welcome, {.title = "popup_tutorial_title", .size = {470, 560}, .close = theme::PopupLook::Close::None});
     PopInWhenShown(panel);
-    theme::Rays(panel, At::Top(190, {270, 270}));
+    theme::Rays(panel, At::Top(190, {270, 270})).GetNode().Add<AccelerometerParalax>().displacementForce = 16;
+    auto& scaler = welcome.Add<iPhoneScaler>();
+    scaler.toScale = {welcome};
+    scaler.scale = 1.06f;
     theme::Bob(theme::Picture(panel, "Tumblett", "Heroine/pose_wink", At::Top(190, {242, 220})).GetNode());
     theme::Text(panel, "Description", "popup_tutorial_description", At::Top(378, {400, 110}), Font::Body, 23);
     theme::PillButton(panel, "Close", "popup_tutorial_call_to_action", At::Bottom(74, {280, 70}))

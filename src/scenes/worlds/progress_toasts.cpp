@@ -3,6 +3,7 @@
 #include "scenes/worlds/meter.h"
 #include "screens/worlds/world_selector_button_controller.h"
 #include "ui/effects/dismiss_animation_behaviour.h"
+#include "ui/effects/entrance_animations.h"
 #include "ui/widgets/swipe_detector_controller.h"
 
 namespace {
@@ -16,6 +17,9 @@ template <class Toast>
 Toast& BuildToast(Node& parent, std::string name) {
     Node& card = theme::Card(parent, std::move(name), At::Top(50, {400, 88})).SetActive(false);
     Toast& toast = card.Add<Toast>();
+    auto& entrance = card.Add<EnterAnimationBehaviour>();
+    entrance.duration = 0.3f;
+    entrance.animationEase = Ease::OutBack;
     auto& dismiss = card.Add<DismissAnimationBehaviour>();
     dismiss.goOutOffset = 190;
     dismiss.animationEase = Ease::InBack;

@@ -11,8 +11,10 @@
 #include "ui/popups/popup_manager.h"
 
 void GooglePlayController::OnStart() {
-    InitializationManager::WhenReady(*this,
-                                     [this] { buttons->SetActive(CloudSavedGameManager::Instance()->isAvailable); });
+    InitializationManager::WhenReady(*this, [this] {
+        if (buttons) buttons->SetActive(CloudSavedGameManager::Instance()->isAvailable);
+        CloudLoginManager::Instance()->OnIsUserSignedIn.Subscribe(*this, &GooglePlayController::ChangeOnSignInStatus);
+    });
 }
 
 void GooglePlayController::SignIn() {

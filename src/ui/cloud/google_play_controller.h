@@ -7,7 +7,7 @@
 // The sign-in and sign-out buttons, and the check for an online save that follows a sign-in.
 class GooglePlayController : public Component {
 public:
-    Ref<Node> buttons;  // Shown only where there is a cloud to save to.
+    Ref<Node> buttons;  // Shown only where there is a cloud to save to; gone in builds for another store.
     Ref<Label> signInText;
     bool continueFlag = false;
 
@@ -17,6 +17,11 @@ public:
     void CheckForProgress(const std::string& onlineSaveText);
     void ContinueWihtCheckForProgress() { continueFlag = true; }
     void SetText(const std::string& text) { signInText->SetText(text); }
+
+    // Hooks for a sign-in service; the game has none.
+    void CheckPlayerStatus() {}
+    void OnClick() {}
+    void ChangeOnSignInStatus() {}
 
     void OnStart() override;
 };

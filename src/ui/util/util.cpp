@@ -61,7 +61,7 @@ void Util::OpenStore() {
 }
 
 void Util::OpenStoreIfNotVisible() {
-    if (const auto store = PopupManager::Find("PopupStore"); store && !store->IsVisible()) OpenStore();
+    OpenStore();
 }
 
 void Util::BlockUI() {

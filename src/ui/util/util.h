@@ -23,7 +23,7 @@ public:
     // Any id but "GEM" and "COIN" stands for real money.
     static Currencies CurrencyWithId(std::string_view id);
 
-    // Toggles the store; it stays shut until the tutorial is done.
+    // Both leave an open store open. It stays shut until the tutorial is done.
     static void OpenStore();
     static void OpenStoreIfNotVisible();
     // The overlay that swallows every touch while an ad or a purchase runs.

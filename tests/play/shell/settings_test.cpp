@@ -114,4 +114,27 @@ TEST_F(SettingsTest, AMinorLeavesTheGameOnlyByAccepting) {
     }
 }
 
+TEST_F(SettingsTest, InEuropeBothPrivacyButtonsReopenTheConsentFormAndFollowTheLanguage) {
+    options.now = "2027-03-01T10:00:00+01:00";
+    StartWith(Profile().TutorialDone());
+    OpenSettings();
+    EXPECT_FALSE(CanTap("DoNotSell"));
+    EXPECT_THAT(VisibleTexts(), Contains("Privacy choices"));
+    for (const char* button : {"PopupSettings/PrivacyOptions", "PopupSettings/Consent"}) {
+        Tap(button);
+        Tap("ConsentForm/Accept");
+    }
+
+    Tap("PopupSettings/Language");
+    Tap("PopupLanguages/Italian");
+    EXPECT_THAT(VisibleTexts(), Contains("Scelte sulla privacy"));
+}
+
+TEST_F(SettingsTest, TheMagicWordButtonOpensTheCodeField) {
+    StartWith(Profile().TutorialDone());
+    OpenSettings();
+    Tap("PopupSettings/Codes");
+    EXPECT_TRUE(IsOpen("PopupPasscode"));
+}
+
 }  // namespace

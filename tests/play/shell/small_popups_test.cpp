@@ -3,6 +3,7 @@
 #include "support/play_test.h"
 #include "ui/effects/toggle_child_game_object_behaviour.h"
 #include "ui/popups/toggle_popup.h"
+#include "ui/shell/popup_loading_transition_controller.h"
 
 namespace {
 
@@ -61,6 +62,26 @@ TEST_F(SmallPopupsTest, ASceneBoundNodeShowsOnlyWhereItIsWanted) {
             EXPECT_EQ(child.IsActive(), (listed == "MainScene") == wantedInListed);
         }
     }
+}
+
+TEST_F(SmallPopupsTest, TheCurtainCallsBackOnceClosedAndOnceOpenAgain) {
+    StartWith(Profile().TutorialDone());
+    Node& node = engine::scenes::ActiveTop().AddChild("Curtain");
+    const Ref<PopupLoadingTransitionController> curtain = node.Add<PopupLoadingTransitionController>();
+    curtain->transitionInContainer = node.AddChild("In").SetActive(false);
+    curtain->transitionOutContainer = node.AddChild("Out");
+    std::string calls;
+    curtain->Init([&] { calls += "in"; }, [&] { calls += " out"; });
+
+    curtain->DoAllAnimations();
+    Step(0.2);
+    EXPECT_EQ(calls, "");
+    EXPECT_TRUE(curtain->transitionInContainer->IsActive());
+    Step(0.2);
+    EXPECT_EQ(calls, "in");
+    EXPECT_FALSE(curtain->transitionInContainer->IsActive());
+    Step(0.2);
+    EXPECT_EQ(calls, "in out");
 }
 
 }  // namespace

@@ -224,4 +224,22 @@ TEST_F(EffectsTest, AnAnimationsEndSwitchesNodesAndRemovesItsOwn) {
     EXPECT_FALSE(own);
 }
 
+TEST_F(EffectsTest, TwoTextsTakeTurnsUntilTheirNodesLifetimeIsOver) {
+    auto& texts = node.Add<ToggleTextAnimator>();
+    texts._textON = node.AddChild("On").Add<Label>();
+    texts._textOff = node.AddChild("Off").Add<Label>();
+    for (const bool on : {false, true}) {
+        texts.Toggle();
+        EXPECT_EQ(texts._textON->GetNode().IsActive(), on);
+        EXPECT_EQ(texts._textOff->GetNode().IsActive(), !on);
+    }
+
+    node.Add<SpriteLifetime>().lifetime = 1;
+    const Ref<Node> alive = node.SetActive(true);
+    Step(0.9);
+    EXPECT_TRUE(alive);
+    Step(0.3);
+    EXPECT_FALSE(alive);
+}
+
 }  // namespace

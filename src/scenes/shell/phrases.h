@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// Words about privacy and leaving the game, kept apart from the text tables so that they can show before those load.
+struct Phrases {
+    const char* language;
+    const char* privacyChoices;
+    const char* doNotSell;
+    const char* adConsent;
+    const char* leaveTitle;
+    const char* leaveMessage;
+    const char* stay;
+    const char* open;
+    const char* restart;
+};
+
+using Phrase = const char* Phrases::*;
+
+// Keeps the label showing the phrase in the game's language, or in the device's until the game has one.
+void BindPhrase(Label& label, Phrase phrase);
