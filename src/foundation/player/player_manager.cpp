@@ -5,6 +5,7 @@
 #include "foundation/data/dao.h"
 #include "foundation/player/tutorial_flags.h"
 #include "foundation/save/migration_manager.h"
+#include "foundation/save/record_repair.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "progression/catalogs/toy_manager.h"
@@ -65,6 +66,7 @@ void PlayerManager::OnStart() {
 }
 
 void PlayerManager::InitializePlayer() {
+    RepairRecord(player);
     MigrationManager::RunMigrations(player);
     if (IsTutorialDone() && Prefs().GetInt(kResettingKey) != 1) {
         player.tutorialStep = PlayerData::kTutorialDoneStep;

@@ -44,7 +44,6 @@ protected:
 };
 
 TEST_F(DamagedFilesTest, ASaveIsPlayedOnOrKeptAsideForTheBackup) {
-    debtsAreExpected = true;
     const std::string goodRecord = good->ToJson();
     ForEachRound(kFiles, [&](Dice& dice) {
         WriteFile(kPrefsFile, goodPrefs);
@@ -70,6 +69,17 @@ TEST_F(DamagedFilesTest, ASaveIsPlayedOnOrKeptAsideForTheBackup) {
             RequireToys(good->collectedToys);
         }
     });
+}
+
+TEST_F(ShakenTest, ImpossibleNumbersInASaveAreBroughtIntoRange) {
+    for (const int number : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        StartWith(
+            MiddleProfile().Coins(-5).Slots(number).Record([=](PlayerData& player) { player.slotsAmount = number; }));
+        EXPECT_TRUE(TakeComplaint("slotsAmount"));
+        EXPECT_TRUE(CanTap("Slot3"));
+        EXPECT_EQ(Player().coins, 0);
+        EXPECT_THAT(Player().freeSlotsAmount, testing::AnyOf(1, PlayerData::kSlotCount));
+    }
 }
 
 TEST_F(DamagedFilesTest, NoDamageToThePreferencesCostsTheSave) {

@@ -1,5 +1,7 @@
 #include "play/shaken/monkey.h"
 
+#include <cmath>
+
 namespace {
 
 std::string Touch(const char* command, Vec2 pixel) {
@@ -18,16 +20,19 @@ Monkey::Action Monkey::Next(std::vector<drive::Control> controls, Vec2 screen) {
         float perThousand;
     };
     static constexpr Habit kHabits[]{
-        {&Monkey::TapControl, 490}, {&Monkey::DoubleTap, 80},     {&Monkey::TapTwoControls, 50},
-        {&Monkey::TapAnywhere, 70}, {&Monkey::Drag, 60},          {&Monkey::HoldThroughInterruption, 20},
-        {&Monkey::Grab, 50},        {&Monkey::Wait, 30},          {&Monkey::Back, 70},
-        {&Monkey::Type, 10},        {&Monkey::Pause, 15},         {&Monkey::Skip, 25},
-        {&Monkey::Resize, 5},       {&Monkey::UpsetServices, 17}, {&Monkey::Draw, 3},
-        {&Monkey::StartAgain, 5}};
+        {&Monkey::TapControl, 490}, {&Monkey::DoubleTap, 80}, {&Monkey::TapTwoControls, 50},
+        {&Monkey::TapAnywhere, 70}, {&Monkey::Drag, 60},      {&Monkey::HoldThroughInterruption, 20},
+        {&Monkey::Grab, 50},        {&Monkey::Wait, 30},      {&Monkey::Hatch, 40},
+        {&Monkey::Back, 70},        {&Monkey::Type, 10},      {&Monkey::Pause, 15},
+        {&Monkey::Skip, 25},        {&Monkey::Resize, 5},     {&Monkey::UpsetServices, 17},
+        {&Monkey::Draw, 3},         {&Monkey::StartAgain, 5}};
 
     controls_ = std::move(controls);
     screen_ = screen;
-    Action action = (this->*dice_.Weighted(kHabits, [](const Habit& habit) { return habit.perThousand; }).act)();
+    const auto share = [this](const Habit& habit) {
+        return habit.perThousand * Liking(std::to_string(&habit - kHabits));
+    };
+    Action action = (this->*dice_.Weighted(kHabits, share).act)();
     action.commands.push_back(controls_.empty() ? "step 1" : Hesitation());
     return action;
 }
@@ -69,15 +74,18 @@ Monkey::Action Monkey::HoldThroughInterruption() {
 }
 
 Monkey::Action Monkey::Grab() {
-    const auto find = [this](const char* name) {
-        return std::ranges::find_if(controls_, [&](const auto& each) { return drive::PathMatches(each.path, name); });
-    };
-    const auto stick = find("Stick"), button = find("GrabButton");
-    if (stick == controls_.end() || button == controls_.end()) return TapControl();
+    const drive::Control *stick = Find("Stick"), *button = Find("GrabButton");
+    if (!stick || !button) return TapControl();
     const Vec2 push(dice_.Range(-0.4f, 0.4f) * stick->rect.Size().x, 0);
     return {{Touch("down", stick->rect.Centre() + push), "step 0.6", "up", TapOn(*button),
              fmt::format("step {}", dice_.Range(0, 6))},
             button->path};
+}
+
+Monkey::Action Monkey::Hatch() {
+    const drive::Control* slot = Find(dice_.Any({"Slot1", "Slot1", "Slot2", "Slot3"}));
+    if (!slot) return TapControl();
+    return {{"skip 50000", "step 0.3", TapOn(*slot)}, slot->path};
 }
 
 Monkey::Action Monkey::Wait() {
@@ -125,10 +133,16 @@ drive::Control Monkey::AnyControl() {
         const Vec2 point = AnyPoint();
         return {.rect = {point, point}};
     }
-    const drive::Control& control =
-        dice_.Weighted(controls_, [this](const auto& each) { return 1.0f / (1 + timesChosen_[each.path]); });
+    const drive::Control& control = dice_.Weighted(
+        controls_, [this](const auto& each) { return Liking(each.path) / std::sqrt(1.0f + timesChosen_[each.path]); });
     ++timesChosen_[control.path];
     return control;
+}
+
+const drive::Control* Monkey::Find(const char* name) const {
+    const auto found =
+        std::ranges::find_if(controls_, [&](const auto& each) { return drive::PathMatches(each.path, name); });
+    return found == controls_.end() ? nullptr : &*found;
 }
 
 Vec2 Monkey::AnyPoint() {
@@ -137,4 +151,9 @@ Vec2 Monkey::AnyPoint() {
 
 std::string Monkey::Hesitation() {
     return dice_.Any({"step 0", "step 0", "step 0.1", "step 0.3", "step 0.3", "step 0.7"});
+}
+
+// Each monkey has its own tastes, so that some rounds hatch egg after egg while others never leave the store.
+float Monkey::Liking(const std::string& thing) {
+    return likings_.try_emplace(thing, dice_.Any({0.2f, 1.0f, 1.0f, 5.0f})).first->second;
 }

@@ -31,6 +31,7 @@ private:
     Action Drag();
     Action HoldThroughInterruption();
     Action Grab();
+    Action Hatch();
     Action Wait();
     Action Back();
     Action Type();
@@ -42,11 +43,14 @@ private:
     Action StartAgain();
 
     drive::Control AnyControl();
+    const drive::Control* Find(const char* name) const;
     Vec2 AnyPoint();
     std::string Hesitation();
+    float Liking(const std::string& thing);
 
     Dice dice_;
     std::vector<drive::Control> controls_;
     Vec2 screen_{};
     std::map<std::string, int> timesChosen_;
+    std::map<std::string, float> likings_;
 };

@@ -11,12 +11,13 @@ protected:
     static constexpr int kRounds = 34;
     static constexpr int kActionsARound = 1000;
 
-    void ShakeFrom(const Profile& profile) {
+    void ShakeFrom(const std::function<Profile(Dice&)>& profile) {
         ForEachRound(kRounds, [&](Dice& dice) {
             // Europe has a consent form, and the rest an age gate.
-            options.now = dice.Any({"2027-03-01T10:00:00-06:00", "2027-12-31T23:50:00+01:00"});
+            options.now =
+                dice.Any({"2027-03-01T10:00:00-06:00", "2027-10-25T23:50:00+01:00", "2027-12-20T08:00:00+09:00"});
             options.language = dice.Any({"English", "German", "Japanese", "Thai"});
-            Launch(profile);
+            Launch(profile(dice));
             Shake(kActionsARound);
             RequirePlayable();
         });
@@ -24,15 +25,15 @@ protected:
 };
 
 TEST_F(MonkeyTest, ANewGameHolds) {
-    ShakeFrom(Profile());
+    ShakeFrom([](Dice&) { return Profile(); });
 }
 
 TEST_F(MonkeyTest, AGameInItsMiddleHolds) {
-    ShakeFrom(MiddleProfile());
+    ShakeFrom([](Dice& dice) { return dice.OneIn(4) ? MiddleProfile() : OnTheBrinkProfile(dice); });
 }
 
 TEST_F(MonkeyTest, AFinishedGameHolds) {
-    ShakeFrom(FinishedProfile());
+    ShakeFrom([](Dice&) { return FinishedProfile(); });
 }
 
 // Some of the tools answer at the error level, so only an exception that escapes is a failure here.

@@ -55,14 +55,16 @@ void ShakenTest::ForEachRound(int fullSize, const std::function<void(Dice&)>& pl
         dice_ = Dice(-seed);
         history_.clear();
         owned_.clear();
+        lastWayOut_.clear();
         complaints_.clear();
         try {
             play(dice_);
             RequireNoErrors();
         } catch (const std::exception& failure) {
-            const auto shown = std::min<std::ptrdiff_t>(std::ssize(history_), shake::Setting("SHAKE_HISTORY", 20));
-            ADD_FAILURE() << fmt::format("SHAKE_SEED={}: {}\n{}\n{}\nThe last of {} steps:\n  {}", seed, failure.what(),
-                                         round_, game ? DescribeScreen() : "", history_.size(),
+            const auto shown =
+                std::min<std::ptrdiff_t>(std::ssize(history_), shake::Setting("TUMBLETTA_SHAKE_HISTORY", 20));
+            ADD_FAILURE() << fmt::format("TUMBLETTA_SHAKE_SEED={}: {}\n{}\n{}\nThe last of {} steps:\n  {}", seed,
+                                         failure.what(), round_, game ? DescribeScreen() : "", history_.size(),
                                          fmt::join(history_.end() - shown, history_.end(), "\n  "));
             errors.Take();
         }
@@ -99,7 +101,7 @@ void ShakenTest::StartAgain(bool afterCrash) {
 void ShakenTest::RequireNothingLost() {
     if (!PlayerManager::Instance()->ready) return;
     const PlayerData& player = Player();
-    Require(debtsAreExpected || !HasDebts(player), "A balance is below zero");
+    Require(!HasDebts(player), "A balance is below zero");
 
     // An unfinished tutorial starts over at each launch.
     if (owned_.empty() && !player.tutorialDone) return;
@@ -119,7 +121,7 @@ bool ShakenTest::TakeComplaint(std::string_view about) {
 }
 
 void ShakenTest::RequirePlayable() {
-    constexpr int kMostTries = 300;
+    constexpr int kMostTries = 600;
     constexpr double kLongestGrabSeconds = 20;
     for (int tries = 0; tries < kMostTries; ++tries) {
         if (drive::ActiveScene() == scene_names::kMain && OpenPopups().empty() && CanTap("GrabButton") &&
@@ -142,16 +144,19 @@ void ShakenTest::RequirePlayable() {
 
 // Mostly what looks like an exit, and otherwise anything but leaving the game.
 void ShakenTest::TakeAWayOut() {
-    static constexpr const char* kExits[]{"Close",  "Collect", "Accept", "Next",          "Ok",           "Key3", "No",
-                                          "Cancel", "Back",    "Go",     "PreviousWorld", "TapToContinue"};
+    static constexpr const char* kExits[]{"Close",         "Collect",   "Accept",       "Next", "Ok",
+                                          "Key3",          "No",        "Cancel",       "Back", "Go",
+                                          "PreviousWorld", "NextWorld", "TapToContinue"};
     constexpr float kExitWeight = 30;
     auto controls = drive::Controls();
     std::erase_if(controls, [](const auto& each) { return !each.enabled || each.path.ends_with("/Quit"); });
+    if (controls.size() > 1) std::erase_if(controls, [this](const auto& each) { return each.path == lastWayOut_; });
     if (controls.empty()) return;
     const drive::Control& control = dice_.Weighted(controls, [](const drive::Control& each) {
         const auto matches = [&](const char* name) { return drive::PathMatches(each.path, name); };
         return std::ranges::any_of(kExits, matches) ? kExitWeight : 1;
     });
+    lastWayOut_ = control.path;
     Note("(on the way back) " + control.path);
     game->Tap(control.rect.Centre());
 }

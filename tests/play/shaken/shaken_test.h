@@ -31,7 +31,6 @@ protected:
 
     // The game may then report errors in its own words; an exception that escapes still fails the round.
     bool errorsAreExpected = false;
-    bool debtsAreExpected = false;  // A damaged save can bring its own.
 
 private:
     void Run(const std::string& command);
@@ -41,6 +40,7 @@ private:
     Monkey monkey_{0};
     Dice dice_;
     std::string round_;
+    std::string lastWayOut_;
     std::vector<std::string> history_;
     std::set<std::string> owned_;
     std::vector<std::string> complaints_;
