@@ -25,7 +25,12 @@ std::string PassPhrase() {
 // Any JSON object would read as a new record. One that was ever saved has a time of saving.
 std::optional<PlayerData> ParseSaved(const std::string& recordJson) {
     try {
-        return engine::Contains(recordJson, "\"LastSavedTime\"") ? PlayerData::FromJson(recordJson) : std::nullopt;
+        auto record =
+            engine::Contains(recordJson, "\"LastSavedTime\"") ? PlayerData::FromJson(recordJson) : std::nullopt;
+        // A record that was never saved gives way to a new game, which must not happen to one that only lost its date.
+        if (record && record->LastSavedTime == engine::DateTime::Min() && !record->collectedToys.empty())
+            record.reset();
+        return record;
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }

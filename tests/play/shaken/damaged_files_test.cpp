@@ -82,6 +82,15 @@ TEST_F(ShakenTest, ImpossibleNumbersInASaveAreBroughtIntoRange) {
     }
 }
 
+TEST_F(ShakenTest, ASaveThatLostItsDateIsNoNewGame) {
+    StartWith(MiddleProfile());
+    const PlayerData::Ids toys = Player().collectedToys;
+    game->Quit();
+    Launch(MiddleProfile().Record([](PlayerData& player) { player.LastSavedTime = engine::DateTime::Min(); }));
+    EXPECT_EQ(Player().collectedToys, toys);
+    EXPECT_TRUE(TakeComplaint("unreadable"));
+}
+
 TEST_F(DamagedFilesTest, NoDamageToThePreferencesCostsTheSave) {
     ForEachRound(kFiles, [&](Dice& dice) {
         const std::string prefs = DamageJson(goodPrefs, dice);
