@@ -1,0 +1,69 @@
+#include "platform/clock.h"
+#include "play/bot/bot.h"
+
+namespace {
+
+constexpr const char* kInstallTime = "2027-03-01T08:00:00-06:00";
+constexpr int kSittingHours[]{8, 13, 20};
+constexpr double kSittingSeconds = 600;
+constexpr double kThinkingSeconds = 1;
+// A popup that springs up under the finger spoils a turn. So many in a row, and the game is stuck.
+constexpr int kMostSpoiledTurns = 3;
+
+engine::DateTime Now() {
+    return platform::Clock().Now();
+}
+
+}  // namespace
+
+void Bot::PlayDays(int days, const std::string& goal) {
+    if (!game) {
+        options.now = kInstallTime;
+        Launch();
+    }
+    const engine::DateTime firstMidnight = engine::DateTime::Parse(kInstallTime)->AddHours(-kSittingHours[0]);
+    for (int played = 0; played < days && !diary.Has(goal) && !HasFailure(); ++played) {
+        const engine::DateTime midnight = firstMidnight.AddDays(diary.now.day++);
+        hasChosenWorld_ = false;
+        for (const int hour : kSittingHours) {
+            ++options.seed;  // As on a phone, no launch repeats the draws of another.
+            if (const double away = (midnight.AddHours(hour) - Now()).TotalSeconds(); away > 0) Relaunch(away);
+            PlaySitting();
+        }
+    }
+}
+
+void Bot::PlaySitting() {
+    const engine::DateTime start = Now();
+    const double minutesBefore = diary.now.minutesPlayed;
+    sittingEnd_ = start.AddSeconds(kSittingSeconds);
+    emptyGrabs_ = 0;
+    EnterMachine();
+
+    int spoiledTurns = 0;
+    for (bool busy = true; busy && SecondsLeftToPlay() > 0;) {
+        try {
+            Step(kThinkingSeconds);
+            ClosePopups();
+            busy = TakeTurn();
+            spoiledTurns = 0;
+        } catch (const std::runtime_error& e) {
+            fmt::print("SPOILED day {}: {}\n", diary.now.day, e.what());  // DEBUG
+            Shot("/tmp/bot/spoiled.png");  // DEBUG
+            if (++spoiledTurns == kMostSpoiledTurns) throw;
+        }
+        diary.now.minutesPlayed = minutesBefore + (Now() - start).TotalSeconds() / 60;
+        diary.NoteMilestones();
+    }
+    { std::string t; for (auto& [id, task] : Record().GetDailyTasksAssigned()) t += fmt::format(" {}:{}", task.taskType.substr(0,10), Record().GetDailyTasks().ValueOr(task.taskType)); fmt::print("d{} {:.1f}m w{} toys {} eggs {} coins {} gems {} slots {} pieces {} hats {} drops {}/{} left {}{} cpu {:.1f}\n", diary.now.day, diary.now.minutesPlayed - minutesBefore, Player().currentMachine.back(), diary.now.toys, Player().eggsOpenedAllTime, Player().coins, Player().premiumCurrency, Player().freeSlotsAmount, Record().GetAllPuzzlePiecesUnlockedAmount(), Player().ownedHats.size(), diary.catches, diary.drops, Machine().size(), t, clock() / 1e6); fflush(stdout); }  // DEBUG
+}
+
+bool Bot::TakeTurn() {
+    return OpenReadyEgg() || ClaimTask() || SpinWheel() || OpenChest() || RevealPuzzlePiece() || BuySlot() ||
+           OpenWorld() || MoveOn() || BuyHat() || SpinGacha() || GrabEgg() || PayToHatch() || GrabTreasure() ||
+           Refill() || WaitForEgg();
+}
+
+double Bot::SecondsLeftToPlay() const {
+    return (sittingEnd_ - Now()).TotalSeconds();
+}
