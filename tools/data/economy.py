@@ -8,7 +8,7 @@ from sheets import data_sheet
 PRODUCT_PREFIX = "com.brasswick.tumbletta."
 HAT_DOWNLOAD_LINK = "https://tumbletta.example/play"
 NOT_FOR_CURRENCY = -1
-WON_HAT_WEIGHT = 3  # As likely as one checklist toy, in the pool that they share.
+WON_HAT_WEIGHT = 6  # Twice as likely as one checklist toy, in the pool that they share.
 WHEEL_TIERS = [int(column.removeprefix("free_")) for column in data_sheet("wheel")[0] if column.startswith("free_")]
 PRIZES = {row.pop("prize"): row for row in data_sheet("prizes")}
 

@@ -9,8 +9,8 @@ class Bot : public WorldsPlayTest {
 protected:
     // ---- The days (sittings.cpp) ----
 
-    // Begins with a clean install, and stops early once the diary has this milestone.
-    void PlayDays(int days, const std::string& goal = {});
+    // Begins with a clean install, stops early at the end of the game or at an error, and prints the milestones.
+    void PlayDays(int days);
 
     Diary diary;
 

@@ -30,6 +30,7 @@ public:
     std::string Table() const;                        // Markdown, in the order of events.
 
     Moment now;
+    std::vector<int> toysAfterSitting;
     int drops = 0;
     int catches = 0;
     std::vector<Hatching> hatchings;

@@ -6,6 +6,7 @@ namespace {
 constexpr const char* kInstallTime = "2027-03-01T08:00:00-06:00";
 constexpr int kSittingHours[]{8, 13, 20};
 constexpr double kSittingSeconds = 600;
+constexpr int kSeedStride = 1000;
 constexpr double kThinkingSeconds = 1;
 // A popup that springs up under the finger spoils a turn. So many in a row, and the game is stuck.
 constexpr int kMostSpoiledTurns = 3;
@@ -16,21 +17,20 @@ engine::DateTime Now() {
 
 }  // namespace
 
-void Bot::PlayDays(int days, const std::string& goal) {
-    if (!game) {
-        options.now = kInstallTime;
-        Launch();
-    }
+void Bot::PlayDays(int days) {
+    options.now = kInstallTime;
+    Launch();
     const engine::DateTime firstMidnight = engine::DateTime::Parse(kInstallTime)->AddHours(-kSittingHours[0]);
-    for (int played = 0; played < days && !diary.Has(goal) && !HasFailure(); ++played) {
+    while (diary.now.day < days && !diary.Has(Diary::kTheEnd) && !HasFailure()) {
         const engine::DateTime midnight = firstMidnight.AddDays(diary.now.day++);
         hasChosenWorld_ = false;
         for (const int hour : kSittingHours) {
-            ++options.seed;  // As on a phone, no launch repeats the draws of another.
+            options.seed += kSeedStride;  // As on a phone, no launch repeats the draws of another.
             if (const double away = (midnight.AddHours(hour) - Now()).TotalSeconds(); away > 0) Relaunch(away);
             PlaySitting();
         }
     }
+    fmt::print("{}", diary.Table());
 }
 
 void Bot::PlaySitting() {
@@ -55,6 +55,7 @@ void Bot::PlaySitting() {
         diary.now.minutesPlayed = minutesBefore + (Now() - start).TotalSeconds() / 60;
         diary.NoteMilestones();
     }
+    diary.toysAfterSitting.push_back(diary.now.toys);
     { std::string t; for (auto& [id, task] : Record().GetDailyTasksAssigned()) t += fmt::format(" {}:{}", task.taskType.substr(0,10), Record().GetDailyTasks().ValueOr(task.taskType)); fmt::print("d{} {:.1f}m w{} toys {} eggs {} coins {} gems {} slots {} pieces {} hats {} drops {}/{} left {}{} cpu {:.1f}\n", diary.now.day, diary.now.minutesPlayed - minutesBefore, Player().currentMachine.back(), diary.now.toys, Player().eggsOpenedAllTime, Player().coins, Player().premiumCurrency, Player().freeSlotsAmount, Record().GetAllPuzzlePiecesUnlockedAmount(), Player().ownedHats.size(), diary.catches, diary.drops, Machine().size(), t, clock() / 1e6); fflush(stdout); }  // DEBUG
 }
 

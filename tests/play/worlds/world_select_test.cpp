@@ -63,7 +63,7 @@ TEST_F(WorldSelectTest, ALockedWorldNamesItsTermsAndTheHeroineMakesWay) {
     EXPECT_GT(HeroineHeight(), 6.5f);
     SwipeLeft();
     Page("Gotcha");
-    EXPECT_EQ(TextAt("ToysRequired/Count"), "5/140");
+    EXPECT_EQ(TextAt("ToysRequired/Count"), "5/160");
     EXPECT_FLOAT_EQ(HeroineHeight(), stance);
 }
 
