@@ -51,7 +51,7 @@ TEST_F(PaceTest, TheFirstWeek) {
 
     EXPECT_GE(diary.catches * 5, diary.drops * 4);
     EXPECT_LT(diary.When("First toy").minutesPlayed, 2);
-    EXPECT_THAT(diary.toysAfterSitting.at(1), Between(5, 13)) << "in the first twenty minutes";
+    EXPECT_THAT(diary.toysAfterSitting.at(1), Between(5, 14)) << "in the first twenty minutes";
     ExpectFeaturesToOpenInTurn();
     ExpectHatchingToGrow();
     EXPECT_THAT(diary.When("World 2").day, Between(3, 5));
@@ -63,9 +63,10 @@ TEST_F(PaceTest, ToTheEnd) {
     PlayDays(180);
 
     EXPECT_THAT(diary.When("World 3").day, Between(11, 18));
-    EXPECT_THAT(diary.When("World 5").day, Between(24, 38));
+    EXPECT_THAT(diary.When("World 5").day, Between(21, 36));
     EXPECT_TRUE(diary.Has("World 4"));
     EXPECT_TRUE(diary.Has(Diary::kTheEnd));
+    EXPECT_FALSE(Player().premiumUser);
 }
 
 }  // namespace

@@ -47,16 +47,14 @@ void Bot::PlaySitting() {
             ClosePopups();
             busy = TakeTurn();
             spoiledTurns = 0;
-        } catch (const std::runtime_error& e) {
-            fmt::print("SPOILED day {}: {}\n", diary.now.day, e.what());  // DEBUG
-            Shot("/tmp/bot/spoiled.png");  // DEBUG
+        } catch (const std::runtime_error& error) {
+            fmt::print("A turn of day {} was spoiled: {}\n", diary.now.day, error.what());
             if (++spoiledTurns == kMostSpoiledTurns) throw;
         }
         diary.now.minutesPlayed = minutesBefore + (Now() - start).TotalSeconds() / 60;
         diary.NoteMilestones();
     }
     diary.toysAfterSitting.push_back(diary.now.toys);
-    { std::string t; for (auto& [id, task] : Record().GetDailyTasksAssigned()) t += fmt::format(" {}:{}", task.taskType.substr(0,10), Record().GetDailyTasks().ValueOr(task.taskType)); fmt::print("d{} {:.1f}m w{} toys {} eggs {} coins {} gems {} slots {} pieces {} hats {} drops {}/{} left {}{} cpu {:.1f}\n", diary.now.day, diary.now.minutesPlayed - minutesBefore, Player().currentMachine.back(), diary.now.toys, Player().eggsOpenedAllTime, Player().coins, Player().premiumCurrency, Player().freeSlotsAmount, Record().GetAllPuzzlePiecesUnlockedAmount(), Player().ownedHats.size(), diary.catches, diary.drops, Machine().size(), t, clock() / 1e6); fflush(stdout); }  // DEBUG
 }
 
 bool Bot::TakeTurn() {
