@@ -55,9 +55,33 @@ PangoAttribute* AttributeOf(const StyledText::Span& span) {
     return attribute;
 }
 
+bool IsUnspacedScript(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_THAI ||
+           (g_unichar_iswide(character) && g_unichar_get_script(character) != G_UNICODE_SCRIPT_HANGUL);
+}
+
+bool CanBreakAt(const std::string& text, std::size_t offset) {
+    std::vector<PangoLogAttr> places(g_utf8_strlen(text.c_str(), -1) + 1);
+    pango_get_log_attrs(text.c_str(), std::ssize(text), -1, pango_language_from_string("th"), places.data(),
+                        std::ssize(places));
+    return places[g_utf8_strlen(text.c_str(), offset)].is_line_break;
+}
+
+// Pango finds the places to wrap by itself, so a space that was put in only to allow a break is not shown: any
+// between Chinese or Japanese characters, and in Thai, which does space its phrases, those inside a word.
+std::string WithoutBreakSpaces(std::string text) {
+    for (std::size_t at = text.find(' ', 1); at != std::string::npos; at = text.find(' ', at + 1)) {
+        const gunichar before = g_utf8_get_char(g_utf8_prev_char(&text[at]));
+        if (!IsUnspacedScript(before) || !IsUnspacedScript(g_utf8_get_char(&text[at + 1]))) continue;
+        const std::string joined = std::string(text).erase(at, 1);
+        if (g_unichar_iswide(before) || !CanBreakAt(joined, at)) text = joined;
+    }
+    return text;
+}
+
 void SetText(PangoLayout* layout, const std::string& text, bool markup) {
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), std::ssize(text)), &g_free);
-    const StyledText styled = markup ? StyledText::Parse(valid.get()) : StyledText{valid.get()};
+    const StyledText styled = markup ? StyledText::Parse(WithoutBreakSpaces(valid.get())) : StyledText{valid.get()};
     pango_layout_set_text(layout, styled.text.data(), static_cast<int>(styled.text.size()));
 
     PangoAttrList* attributes = pango_attr_list_new();

@@ -57,6 +57,18 @@ TEST_F(DrawingTest, ALabelShrinksBeforeItOverflowsAndKnowsEveryScript) {
     EXPECT_TRUE(label.Overflows());
 }
 
+TEST_F(DrawingTest, ASpaceInsideAThaiOrJapaneseWordTakesNoRoom) {
+    Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 40));
+    const auto width = [&](const char* text) {
+        label.SetText(text);
+        return label.PreferredSize(400).x;
+    };
+    EXPECT_EQ(width("ที่ปรึ กษา"), width("ที่ปรึกษา"));
+    EXPECT_EQ(width("おも ちゃ"), width("おもちゃ"));
+    EXPECT_GT(width("เป็ด ที่ปรึกษา"), width("เป็ดที่ปรึกษา"));
+    EXPECT_GT(width("새 장난감"), width("새장난감"));
+}
+
 TEST_F(DrawingTest, OnlyKnownTagsLeaveTheText) {
     const std::pair<const char*, const char*> cases[]{{"<b>a</b> <color=red>b</color>", "a b"},
                                                       {"<color=#ff00ff>open", "open"},

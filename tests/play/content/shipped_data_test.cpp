@@ -2,6 +2,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "foundation/data/dao.h"
 #include "services/localization/localization_manager.h"
@@ -41,6 +42,16 @@ TEST_F(ShippedDataTest, EveryPathNamesAPictureOrATemplate) {
     const std::vector<std::string> templates = engine::TemplatePaths();
     for (const std::string& path : paths)
         EXPECT_TRUE(engine::Sprite::Exists(path) || engine::Contains(templates, engine::resources::Key(path))) << path;
+}
+
+// A builder logs each picture that it cannot find.
+TEST_F(ShippedDataTest, EveryTemplateBuilds) {
+    StartWith(Profile().TutorialDone());
+    Node& hidden = engine::scenes::ActiveTop().AddChild("Hidden").SetActive(false);
+    for (const std::string& path : engine::TemplatePaths()) {
+        const Ref<Node> copy = Template(path).Instantiate(hidden);
+        EXPECT_TRUE(copy && copy->GetInChildren<Component>()) << path;
+    }
 }
 
 TEST_F(ShippedDataTest, EveryTextKeyHasAText) {
