@@ -22,7 +22,8 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, bool opa
             pixels.push_back(opaque || inside ? 0xfff76a00 + y % 256 : 0);
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -78,8 +79,10 @@ void BareLoop::Frame() {
     SDL_RenderCopy(parts.renderer, parts.back, nullptr, nullptr);
     for (const b2Body* body : parts.bodies) {
         const b2Vec2 centre = kPixelsPerUnit * body->GetPosition();
-        const SDL_FRect place{centre.x - kSpriteSide / 2.0f, kHeight - centre.y - kSpriteSide / 2.0f, kSpriteSide, kSpriteSide};
-        SDL_RenderCopyExF(parts.renderer, parts.sprite, nullptr, &place, body->GetAngle() * 180 / b2_pi, nullptr, SDL_FLIP_NONE);
+        const SDL_FRect place{centre.x - kSpriteSide / 2.0f, kHeight - centre.y - kSpriteSide / 2.0f, kSpriteSide,
+                              kSpriteSide};
+        SDL_RenderCopyExF(parts.renderer, parts.sprite, nullptr, &place, body->GetAngle() * 180 / b2_pi, nullptr,
+                          SDL_FLIP_NONE);
     }
     SDL_RenderCopy(parts.renderer, parts.front, nullptr, nullptr);
     for (int i = 0; i < kSprites - kBodies; ++i) {

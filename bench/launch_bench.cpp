@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 
 #include "drive/harness.h"
 #include "engine/scene/scenes.h"
 #include "platform/preferences.h"
 #include "services/privacy/ccpa.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -18,14 +17,13 @@ constexpr double kMostAddedSeconds = 1;
 // A returning player's launch, up to "Tap to continue". What it adds to the intended waits is the game time beyond
 // them plus all of the computing, as though none of that could be done while waiting. Nothing is drawn.
 void LaunchUntilTheTapPrompt(benchmark::State& state) {
-    std::string folder = std::filesystem::temp_directory_path() / "tumbletta-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) return state.SkipWithError("cannot make a data folder");
+    const TempFolder folder;
     engine::log::SetPrintLevel(engine::log::Level::Error);
 
     double mostAdded = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const auto began = std::chrono::steady_clock::now();
-        drive::Harness game({.dataDir = folder});
+        drive::Harness game({.dataDir = folder.Path()});
         platform::Prefs().SetInt(CCPA::kAgeKey, 30);
         game.Start();
         game.StepUntil([] { return static_cast<bool>(engine::scenes::Find("Title/TapToContinue")); }, 60);
@@ -33,7 +31,6 @@ void LaunchUntilTheTapPrompt(benchmark::State& state) {
         mostAdded = std::max(mostAdded, Time().now - kIntendedSeconds + computing.count());
         game.Quit();
     }
-    std::filesystem::remove_all(folder);
 
     state.counters["added_seconds"] = mostAdded;
     if (mostAdded > kMostAddedSeconds) state.SkipWithError("the launch adds more than a second to its waits");

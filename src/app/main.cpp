@@ -5,6 +5,8 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/audio/output.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "platform/clipboard.h"
 #include "platform/links.h"
@@ -29,6 +31,7 @@ int Play(const CommandLine& options) {
 
     engine::Runtime& runtime = game.GetRuntime();
     const engine::Application& application = engine::TheApplication();
+    bool shown = false;
     for (auto last = Clock::now(); !application.quitRequested;) {
         window.PollEvents(runtime);
         sound.SetPaused(runtime.IsPaused());
@@ -41,6 +44,7 @@ int Play(const CommandLine& options) {
         game.Frame(elapsed);
         sound.Update();
         window.Draw();
+        if (engine::TextureBytes() > 0 && !std::exchange(shown, true)) engine::log::Info("The first picture is up");
         std::this_thread::sleep_until(now + Seconds(1.0 / application.targetFrameRate));
     }
     runtime.Quit();

@@ -32,7 +32,8 @@ void AdvanceClocks(double seconds) {
 
 }  // namespace
 
-Harness::Harness(const Options& options) : game_(DeviceOptions(options), options.seed), patience_(kFullPatience) {
+Harness::Harness(const Options& options)
+    : game_(DeviceOptions(options), options.seed), aroundFrame_(options.aroundFrame), patience_(kFullPatience) {
     engine::screen::FitInto(options.size);
 }
 
@@ -51,7 +52,8 @@ void Harness::Frame() {
     if (const auto size = std::exchange(application.requestedResolution, std::nullopt)) engine::screen::FitInto(*size);
     const double seconds = FrameSeconds();
     AdvanceClocks(seconds);
-    application.paused ? game_.Sleep(seconds) : game_.Frame(seconds);
+    const auto frame = [&] { application.paused ? game_.Sleep(seconds) : game_.Frame(seconds); };
+    aroundFrame_ ? aroundFrame_(frame) : frame();
     AwaitBackgroundWork();
     if (application.quitRequested) Quit();
 }

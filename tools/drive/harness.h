@@ -20,6 +20,8 @@ public:
         std::uint64_t seed = 1;
         Vec2 size{540, 960};
         bool durableWrites = true;
+        // Runs each frame in place of the harness, so that a benchmark can time it and draw it.
+        std::function<void(const std::function<void()>& frame)> aroundFrame;
     };
 
     // Throws when the game cannot start. Until Start, the device can still be prepared.
@@ -58,6 +60,7 @@ private:
     void AwaitBackgroundWork();
 
     Game game_;
+    decltype(Options::aroundFrame) aroundFrame_;
     Vec2 finger_{};
     double patience_;
     bool ended_ = false;
