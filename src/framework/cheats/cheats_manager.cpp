@@ -1,6 +1,7 @@
 #include "framework/cheats/cheats_manager.h"
 
 #include "engine/scene/scenes.h"
+#include "foundation/utils/utils.h"
 #include "framework/cheats/registry/cheat_definition.h"
 #include "framework/cheats/registry/cheat_method_invoker.h"
 #include "framework/cheats/server/server_reply.h"
@@ -86,7 +87,7 @@ void CheatsManager::RedeemJSONCheats(const std::string& JSON, const std::string&
 
 void CheatsManager::AddCheatUses(const std::string& name) {
     Counter& counter = State().cheats;
-    ++counter[name];
+    counter[name] = Utils::SaturatingAdd(counter.ValueOr(name), 1);
     Prefs().SetString(kCounterKey, engine::ToJsonText(counter));
     if (UnlocksSnapshots(counter) && !SHDB()) OpenSnapshotStore();
 }

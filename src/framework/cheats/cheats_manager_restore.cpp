@@ -1,6 +1,7 @@
 // Going back to a snapshot, and returning from it.
 
 #include "engine/scene/scenes.h"
+#include "foundation/utils/utils.h"
 #include "framework/cheats/cheats_manager.h"
 #include "framework/cheats/snapshots/snapshot_keys.h"
 #include "framework/navigation/popup_navigation_controller.h"
@@ -36,7 +37,7 @@ void ContinueFrom(const SnapShot& snapshot) {
     engine::log::Info("Restore to {}", snapshot.nextFile);
     int branch = snapshot.branch;
     if (!snapshot.nextFile.empty()) {
-        branch = CheatsManager::lastBranchId() + 1;
+        branch = Utils::SaturatingAdd(CheatsManager::lastBranchId(), 1);
         Prefs().SetInt(snapshot_keys::kLastBranch, branch);
     }
     Prefs().SetInt(snapshot_keys::kCurrentBranch, branch);

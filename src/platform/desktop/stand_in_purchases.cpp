@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "platform/call_recorder.h"
@@ -82,7 +84,8 @@ void StandInPurchases::Confirm(const std::string& transactionId) {
 
 std::string StandInPurchases::Charge(const std::string& productId) {
     Ledger ledger = Ledger::Load();
-    std::string transactionId = fmt::format("test-{}", ++ledger.sales);
+    ledger.sales = ledger.sales % std::numeric_limits<int>::max() + 1;
+    std::string transactionId = fmt::format("test-{}", ledger.sales);
     ledger.unconfirmed[transactionId] = productId;
     ledger.Store();
     return transactionId;

@@ -1,6 +1,7 @@
 #include "services/ads/ad_manager.h"
 
 #include "foundation/player/player_manager.h"
+#include "foundation/utils/utils.h"
 #include "platform/ads.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -122,7 +123,7 @@ void AdManager::InterstitialAdReadyEvent() {
 }
 
 void AdManager::OfferWallCreditedEvent(int gems) {
-    Prefs().SetInt(kCreditedGemsKey, Prefs().GetInt(kCreditedGemsKey) + gems);
+    Prefs().SetInt(kCreditedGemsKey, Utils::SaturatingAdd(Prefs().GetInt(kCreditedGemsKey), gems));
     Util::OfferWallSuccess();
 }
 

@@ -1,6 +1,7 @@
 #include "services/startup/launch_facts.h"
 
 #include "foundation/player/tutorial_flags.h"
+#include "foundation/utils/utils.h"
 #include "platform/analytics.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -31,7 +32,7 @@ bool IsPromotionDue() {
 }
 
 void CountSession() {
-    Prefs().SetInt(kSessionsKey, Session() + 1);
+    Prefs().SetInt(kSessionsKey, Utils::SaturatingAdd(Session(), 1));
 }
 
 void SendFirstRunEvent() {

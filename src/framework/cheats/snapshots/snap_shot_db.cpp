@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/utils/utils.h"
 #include "framework/cheats/cheats_manager.h"
 #include "framework/cheats/server/server_reply.h"
 #include "framework/cheats/snapshots/snapshot_keys.h"
@@ -74,7 +75,7 @@ SnapShot& SnapShotDB::AddSnapshot(std::string_view JSON, TypeSH type, const std:
                                     .name = fmt::format("Snapshot-{}-{}", branch, number),
                                     .version = platform::Facts().appVersion,
                                     .os = CheatsManager::kReportedOS});
-    Prefs().SetInt(snapshot_keys::kLastNumber, number + 1);
+    Prefs().SetInt(snapshot_keys::kLastNumber, Utils::SaturatingAdd(number, 1));
     if (SnapShot* parent = Find(added.prevFile); parent && parent->branch == branch) parent->nextFile = added.file;
     Save();
     return added;
