@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <cctype>
 #include <deque>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@ struct State {
     std::vector<Touch> touches;
     std::map<int, Vec2> injectedPresses;  // Not among the touches yet.
     Vec3 acceleration{};
+    std::string typed;
     bool backPressed = false;
     bool backTaken = false;
 };
@@ -91,6 +93,11 @@ bool TakeBackPress() {
     return BackPressed() && !std::exchange(RunLocal<State>().backTaken, true);
 }
 
+bool WasTyped(char letter) {
+    return std::ranges::any_of(RunLocal<State>().typed,
+                               [&](unsigned char typed) { return std::tolower(typed) == letter; });
+}
+
 Vec3 Acceleration() {
     return RunLocal<State>().acceleration;
 }
@@ -104,7 +111,10 @@ void QueueWheel(Vec2 position, float notches) {
 }
 
 void QueueText(std::string text) {
-    Queue([text = std::move(text)] { pointers::Type(text); });
+    Queue([text = std::move(text)] {
+        RunLocal<State>().typed += text;
+        pointers::Type(text);
+    });
 }
 
 void QueueBack() {
@@ -128,6 +138,7 @@ void CancelTouches() {
 
 void BeginFrame() {
     State& state = RunLocal<State>();
+    state.typed.clear();
     state.backPressed = state.backTaken = false;
     std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : state.touches)

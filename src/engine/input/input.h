@@ -33,6 +33,8 @@ bool BackPressed();
 // True for the first caller in a frame in which back was pressed, so that one press does one thing.
 bool TakeBackPress();
 
+bool WasTyped(char letter);  // In either case.
+
 Vec3 Acceleration();  // In g; a desktop lies still.
 
 // For the window and the harness: these take effect in the next frame.

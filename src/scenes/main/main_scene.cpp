@@ -1,6 +1,7 @@
 #include "scenes/main/main_scene.h"
 
 #include "engine/render/screen.h"
+#include "gameplay/views/fade_over_claw.h"
 #include "scenes/audio/audio_channels.h"
 #include "scenes/cheats/cheats.h"
 #include "scenes/common_popups.h"
@@ -20,6 +21,12 @@ namespace {
 
 using theme::At;
 
+Node& BuildRail(Node& glass, std::string name, float x, Vec2 corner) {
+    Node& rail = theme::Column(glass, std::move(name), {{x, -190}, {56, 300}, corner}, 8);
+    rail.Add<FadeOverClaw>().group = rail.Add<CanvasGroup>();
+    return rail;
+}
+
 MainScreen BuildPlaces(Node& scene) {
     // The floor stays where it is on a tall screen; the glass grows upwards.
     scene.AddChild("Camera").Add<engine::Camera>(0);
@@ -35,8 +42,8 @@ MainScreen BuildPlaces(Node& scene) {
             .leftCorner = theme::Group(canvas, "LeftCorner", At::Top(120, {60, 60}, -204)),
             .rightCorner = theme::Group(canvas, "RightCorner", At::Top(120, {60, 60}, 204)),
             .glass = glass,
-            .leftRail = theme::Column(glass, "LeftRail", {{2, -190}, {56, 300}, anchor::kTopLeft}, 8),
-            .rightRail = theme::Column(glass, "RightRail", {{-2, -190}, {56, 300}, anchor::kTopRight}, 8),
+            .leftRail = BuildRail(glass, "LeftRail", 4, anchor::kTopLeft),
+            .rightRail = BuildRail(glass, "RightRail", -4, anchor::kTopRight),
             .refill = theme::Group(canvas, "Refill", At::Bottom(230, {160, 68}, -156)),
             .slots = theme::Group(bottom, "SlotsContainer", At::Bottom(85, {540, 150})),
             .popups = theme::PopupContainer(scene),

@@ -1,5 +1,6 @@
 #include "screens/tasks/popup_daily_task_controller.h"
 
+#include "engine/input/input.h"
 #include "foundation/boot/initialization_manager.h"
 #include "foundation/player/player_manager.h"
 #include "progression/rewards/reward_manager.h"
@@ -17,6 +18,13 @@ void PopupDailyTaskController::OnStart() {
     });
 }
 
+// Keys for testers at a keyboard: A restarts the countdown, and D stops it.
+void PopupDailyTaskController::OnFrame() {
+    if (!visible) return;
+    if (engine::input::WasTyped('a')) timer->StartCountdown(PlayerManager::Instance()->GetTimeToResetDailyTask(), 1);
+    if (engine::input::WasTyped('d')) timer->StopTimer();
+}
+
 void PopupDailyTaskController::ChangeDailyTasks() {
     PlayerManager::Instance()->ResetDailyTasksAtTimer();
     Init();
@@ -28,7 +36,8 @@ void PopupDailyTaskController::Init() {
     const Task* finalTask = player.ReturnCompletedAllTask();
     TaskCompletedAllConfig = finalTask ? std::optional(*finalTask) : std::nullopt;
     InstantiateTasks();
-    finalTask&& player.IsTaskClaimed(finalTask->id) ? ShowClaimedReward() : HideClaimedReward();
+    const bool claimed = finalTask && player.IsTaskClaimed(finalTask->id);
+    claimed ? ShowClaimedReward() : HideClaimedReward();
 }
 
 void PopupDailyTaskController::InstantiateTasks() {

@@ -30,6 +30,7 @@ public:
     void debug();
 
     void OnStart() override;
+    void OnFrame() override;
 
     Template taskGO;  // Carries a TaskController.
     Ref<Node> verticalGrid;
