@@ -44,6 +44,21 @@ void Unpremultiply(Bitmap& bitmap) {
     }
 }
 
+// SDL_image does not tell libpng that the bytes have run out, and libpng then reads its last chunk for ever.
+bool IsUnfinishedPng(std::string_view bytes) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t kField = 4, kFrame = 3 * kField;  // A chunk's length, name and checksum.
+    if (!bytes.starts_with(kSignature)) return false;
+    bytes.remove_prefix(kSignature.size());
+    while (bytes.size() >= kFrame) {
+        if (bytes.substr(kField, kField) == "IEND") return false;
+        std::size_t length = 0;
+        for (const unsigned char digit : bytes.substr(0, kField)) length = length << 8 | digit;
+        bytes.remove_prefix(std::min(bytes.size(), kFrame + length));
+    }
+    return true;
+}
+
 }  // namespace
 
 Bitmap Bitmap::Paint(int width, int height, const std::function<void(_cairo*)>& paint) {
@@ -59,7 +74,7 @@ Bitmap Bitmap::Paint(int width, int height, const std::function<void(_cairo*)>& 
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
+    if (bytes.empty() || IsUnfinishedPng(bytes)) return std::nullopt;
     const SdlSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                              &SDL_FreeSurface);
     if (!decoded) return std::nullopt;

@@ -30,6 +30,8 @@ TEST_F(DrawingTest, OrderClippingFillAndTheFilterShowInThePicture) {
     EXPECT_EQ(picture.At(290, 50), kBlue) << "beyond the fill";
     EXPECT_EQ(picture.At(250, 110), kBlue) << "beyond the clip";
     EXPECT_EQ(engine::Bitmap::Decode(picture.EncodePng())->pixels, picture.pixels);
+    const std::string png = engine::Bitmap{1, 1, {0xff55a8f5}}.EncodePng();
+    for (std::size_t size = 0; size < png.size(); ++size) EXPECT_FALSE(engine::Bitmap::Decode(png.substr(0, size)));
 
     engine::SetColorFilter(engine::ColorMatrix{0, 0, 1, 0, 1, 0, 1, 0, 0});
     EXPECT_EQ(engine::CaptureScreen().At(250, 50), kBlue);
