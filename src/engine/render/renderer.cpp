@@ -12,6 +12,7 @@ namespace {
 
 constexpr Color kLetterbox = Color::Hex(0x2a1740);
 constexpr int kLargestRaster = 4096;
+constexpr float kMostScreenSquares = 2.4f;  // A little more than the tallest screen.
 
 struct RenderState {
     std::optional<ColorMatrix> filter;
@@ -34,7 +35,11 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 TextureCache::Pixels RasterSize(const Quad& quad, Vec2 scale) {
     if (quad.picture->plainWhite) return {2, 2};
-    return glm::clamp(TextureCache::Pixels(glm::round(quad.wholeSize * scale)), 1, kLargestRaster);
+    // What is far larger than the screen is a glow or a fan of rays, and loses nothing by being enlarged.
+    const Vec2 wanted = quad.wholeSize * scale;
+    const float mostPixels = screen::Pixels().x * screen::Pixels().x * kMostScreenSquares;
+    const float reduction = std::sqrt(std::min(1.0f, mostPixels / (wanted.x * wanted.y)));
+    return glm::clamp(TextureCache::Pixels(glm::round(wanted * reduction)), 1, kLargestRaster);
 }
 
 // A fan of triangles around the centre, in eighths of a turn so that it reaches into the corners.
@@ -63,8 +68,8 @@ Renderer::Renderer(SDL_Renderer* target, bool exact)
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
-    const std::vector<Quad> quads = CollectQuads();
     textures_->BeginFrame(ColorFilter());
+    const std::vector<Quad> quads = CollectQuads();
     const Vec2 restScale(screen::Pixels().x / screen::kWidth);
     for (const Quad& quad : quads) {
         textures_->Request(quad.picture, quad.look, RasterSize(quad, quad.toScreen.Scale()),

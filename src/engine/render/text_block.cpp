@@ -207,6 +207,10 @@ Bitmap TextBlock::Rasterise(int width, int height) const {
     });
 }
 
+void LoadFallbackFonts() {
+    const TextBlock sample("aЯ 简繁 あ 한 ก", {}, {}, Vec2(kHuge));
+}
+
 void SetTextLanguage(std::string tag) {
     RunLocal<Language>().tag = std::move(tag);
 }

@@ -45,6 +45,9 @@ private:
     float left_ = 0;
 };
 
+// The first text in each script is slow to shape; this gets that over with.
+void LoadFallbackFonts();
+
 // A language tag such as "ja" or "zh-TW"; it picks among the forms that Chinese characters have.
 void SetTextLanguage(std::string tag);
 const std::string& TextLanguage();

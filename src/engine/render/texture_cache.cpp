@@ -1,16 +1,22 @@
 #include "engine/render/texture_cache.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "engine/render/screen.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 24 << 20;
+constexpr float kBudgetInScreens = 8;
+constexpr int kFramesAlwaysKept = 16;
 constexpr int kFramesToSettle = 4;
 constexpr float kMostEnlargement = 1.3f;
-constexpr std::chrono::milliseconds kLongestWait{12};
+// What a frame may spend on pictures that it does not have yet; the rest show a frame later.
+constexpr std::chrono::milliseconds kRasterTime{9};
 
 std::size_t BytesOf(const TextureCache::Texture& texture) {
     return texture.handle ? std::size_t{4} * texture.size.x * texture.size.y : 0;
@@ -18,10 +24,17 @@ std::size_t BytesOf(const TextureCache::Texture& texture) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, bool exact) : renderer_(renderer), exact_(exact) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, bool exact) : renderer_(renderer), exact_(exact) {
+#ifdef __GLIBC__
+    // Bitmaps come and go in all sizes. Kept out of the heap, their memory goes back to the system.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+#endif
+}
 
 void TextureCache::BeginFrame(const std::optional<ColorMatrix>& filter) {
     ++frame_;
+    deadline_ = std::chrono::steady_clock::now() + kRasterTime;
+    rasterisedHere_ = false;
     // A colour matrix is linear, so filtering every texture looks like filtering the finished screen.
     if (std::exchange(filter_, filter) != filter) {
         entries_.clear();
@@ -52,6 +65,10 @@ void TextureCache::Request(const std::shared_ptr<const Picture>& picture, Look l
     }
     const bool settled = exact_ || IsSettled(entry, wanted);
     if (entry.broken || (nearOneServes && !settled)) return;
+    if (picture->mainThreadOnly && !exact_) {
+        // One a frame at least, so that a slow machine still gets its texts.
+        if (std::exchange(rasterisedHere_, true) && std::chrono::steady_clock::now() > deadline_) return;
+    }
 
     const Pixels size = settled ? wanted : glm::max(wanted, atRest);
     const auto task = std::make_shared<std::packaged_task<Bitmap()>>([picture, size, look, filter = filter_] {
@@ -71,7 +88,7 @@ void TextureCache::Collect() {
             if (!raster.pending.valid()) continue;
             if (exact_) raster.pending.wait();
             const bool urgent = entry.rasters.size() == 1;
-            if (raster.pending.wait_until(urgent ? now + kLongestWait : now) == std::future_status::ready) {
+            if (raster.pending.wait_until(urgent ? deadline_ : now) == std::future_status::ready) {
                 Upload(entry, raster);
             }
         }
@@ -125,8 +142,9 @@ void TextureCache::Evict() {
         if (gone) Drop(entry->second, [](const Raster&) { return true; });
         entry = gone ? entries_.erase(entry) : std::next(entry);
     }
-    // The longest unused go first; what the last frame drew always stays.
-    for (std::int64_t age = 4096; age >= 2 && bytes_ > kBudgetBytes; age /= 2) {
+    // The longest unused go first.
+    const float budget = kBudgetInScreens * screen::Pixels().x * screen::Pixels().y * 4;
+    for (std::int64_t age = 4096; age >= kFramesAlwaysKept && bytes_ > budget; age /= 2) {
         for (auto& [key, entry] : entries_) {
             Drop(entry, [&](const Raster& raster) { return frame_ - raster.lastUsed >= age; });
         }

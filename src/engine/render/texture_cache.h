@@ -64,6 +64,8 @@ private:
     std::optional<ColorMatrix> filter_;
     std::map<std::pair<const Picture*, Look>, Entry> entries_;
     std::int64_t frame_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
+    bool rasterisedHere_ = false;  // On the main thread, in this frame.
     std::size_t bytes_ = 0;
     TaskPool pool_{2};
 };

@@ -8,12 +8,14 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/text_block.h"
 #include "engine/runtime.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMouseFinger = 0;
+constexpr int kFrameToLoadFonts = 5;
 
 // SDL falls back to drivers that show nothing; those are used only when they are asked for by name.
 bool HasDisplay() {
@@ -138,6 +140,8 @@ void Window::HandleKey(const SDL_Event& event) {
 void Window::Draw() {
     renderer_->DrawFrame();
     SDL_RenderPresent(target_.get());
+    // Once the first pictures are up, and long before a popup would stutter over it.
+    if (++framesDrawn_ == kFrameToLoadFonts) LoadFallbackFonts();
 }
 
 }  // namespace engine

@@ -40,6 +40,7 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> target_;
     std::unique_ptr<Renderer> renderer_;
+    std::int64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine
