@@ -71,13 +71,21 @@ void AdManager::OnAppPause(bool paused) {
 void AdManager::RewardWithAd(std::function<void(bool)> onResult) {
     if (!rewardedVideoAvailability) return;
     // A video that has just closed is settled first, or its reward would go to the new caller.
-    if (closing_.IsRunning()) {
-        closing_.Stop();
-        FinishVideo(rewardUser);
-    }
+    SettleClosedVideo();
     AudioManager::Instance()->MuteAll();
     callback = std::move(onResult);
     Ads().ShowRewardedVideo();
+}
+
+bool AdManager::SettleClosedVideo() {
+    if (!closing_.IsRunning()) return false;
+    closing_.Stop();
+    FinishVideo(rewardUser);
+    return true;
+}
+
+void AdManager::OnAppQuit() {
+    if (SettleClosedVideo()) PlayerManager::Instance()->SavePlayerOnExit();
 }
 
 void AdManager::ShowInterstitial() {

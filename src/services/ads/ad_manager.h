@@ -26,6 +26,7 @@ public:
     void OnStart() override;
     void OnDisable() override;
     void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
 
     bool isShowingAd = false;
     // Never returns to false. The game also reads it as "online".
@@ -34,6 +35,8 @@ public:
     Event<> onInterstitialLoaded;
 
 private:
+    // Answers for a video that has closed but is still in its second of grace; false when there is none.
+    bool SettleClosedVideo();
     void RewardedVideoAdOpenedEvent();
     void RewardedVideoAdClosedEvent();
     void RewardedVideoAdRewardedEvent() { rewardUser = true; }

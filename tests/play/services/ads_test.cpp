@@ -49,6 +49,15 @@ TEST_F(AdsTest, AVideoPaysOnceASecondAfterItCloses) {
     EXPECT_THAT(answers, SizeIs(1));
 }
 
+TEST_F(AdsTest, QuittingJustAfterAVideoStillPaysForIt) {
+    const int before = Player().coins;
+    AdManager::Instance()->RewardWithAd([](bool watched) { PlayerManager::Instance()->GiveCoins(watched ? 7 : 0); });
+    Step(platform::StandInAds::kAdSeconds + 0.3);
+    ASSERT_EQ(Player().coins, before);
+    Restart();
+    EXPECT_EQ(Player().coins, before + 7);
+}
+
 TEST_F(AdsTest, ASkippedOrFailedVideoPaysNothing) {
     AskForVideo();
     Tap("TestAd/Skip");
