@@ -2,8 +2,8 @@
 
 #include "platform/http_owned.h"
 #include "support/error_log.h"
-#include "support/loopback_server.h"
 #include "support/test_device.h"
+#include "support/test_server.h"
 
 using namespace platform;
 using testing::_;
@@ -24,13 +24,13 @@ protected:
     }
 
     ErrorLog errors;
-    LoopbackServer server;
+    TestServer server;
     TestDevice device;
 };
 
 TEST_F(HttpTest, EveryKindOfBodyArrives) {
-    const std::string url = server.Address() + "/in";
-    server.Reply("/in", "thanks");
+    const std::string url = server.Url("/in");
+    server.Route("/in", "thanks");
     HttpForm form;
     form.AddField("b", "x&y=ñ");
     form.AddField("a", "1");
@@ -41,15 +41,16 @@ TEST_F(HttpTest, EveryKindOfBodyArrives) {
     form.AddFile("file", "bytes", "save.txt");
     Fetch(HttpRequest::Patch(url, form));
 
+    const std::map<std::string, std::string> parts{{"a", "1"}, {"b", "x&y=ñ"}, {"file", "bytes"}};
     EXPECT_THAT(server.Requests(),
-                ElementsAre(FieldsAre("GET", "/in?q=1", "", ""),
-                            FieldsAre("POST", "/in", "application/x-www-form-urlencoded", "b=x%26y%3D%C3%B1&a=1"),
-                            FieldsAre("POST", "/in", "application/json", "{}"),
-                            FieldsAre("PATCH", "/in", testing::StartsWith("multipart/"), "a=1;b=x&y=ñ;file=bytes;")));
+                ElementsAre(FieldsAre("GET", _, "/in?q=1", "", "", _),
+                            FieldsAre("POST", _, "/in", "application/x-www-form-urlencoded", "b=x%26y%3D%C3%B1&a=1", _),
+                            FieldsAre("POST", _, "/in", "application/json", "{}", _),
+                            FieldsAre("PATCH", _, "/in", testing::StartsWith("multipart/"), _, parts)));
 }
 
 TEST_F(HttpTest, FailuresAreReplies) {
-    EXPECT_THAT(Fetch(HttpRequest::Get(server.Address() + "/nothing")), FieldsAre(_, 404, "HTTP 404", _));
+    EXPECT_THAT(Fetch(HttpRequest::Get(server.Url("/nothing"))), FieldsAre(_, 404, "HTTP 404", _));
     for (const char* url : {"", "/api/claim", "file:///etc/passwd"})
         EXPECT_TRUE(Fetch(HttpRequest::Get(url)).Failed()) << url;
 }

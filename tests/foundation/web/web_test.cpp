@@ -3,8 +3,8 @@
 #include "platform/device_facts.h"
 #include "platform/settings.h"
 #include "services/ads/ad_manager.h"
-#include "support/loopback_server.h"
 #include "support/managers_test.h"
+#include "support/test_server.h"
 
 using namespace testing;
 
@@ -15,20 +15,20 @@ protected:
     void SetUp() override { runtime.emplace(1); }
     static void AwaitReplies() { platform::Http().WaitForRequests(30); }
 
-    LoopbackServer server;
+    TestServer server;
 };
 
 TEST_F(WebTest, AFailedDownloadLeavesTheFileAlone) {
     device.Files().Write(DownloadDatamodel::FilePath(), "old");
-    server.Reply("/data", "error page", 500);
-    DownloadDatamodel::Download(server.Address() + "/data");
+    server.Route("/data", "error page", 500);
+    DownloadDatamodel::Download(server.Url("/data"));
     AwaitReplies();
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("HTTP 500")));
     EXPECT_FALSE(DownloadDatamodel::IsReady());
     EXPECT_EQ(device.Files().Read(DownloadDatamodel::FilePath()), "old");
 
-    server.Reply("/data", "new");
-    DownloadDatamodel::Download(server.Address() + "/data");
+    server.Route("/data", "new");
+    DownloadDatamodel::Download(server.Url("/data"));
     AwaitReplies();
     EXPECT_TRUE(DownloadDatamodel::IsReady());
     EXPECT_EQ(device.Files().Read(DownloadDatamodel::FilePath()), "new");
@@ -37,10 +37,10 @@ TEST_F(WebTest, AFailedDownloadLeavesTheFileAlone) {
 TEST_F(WebTest, OnlyTheExpectedPageInTimeMeansOnline) {
     using Status = ConnectivityHelper::Status;
     ConnectivityHelper& helper = *ConnectivityHelper::Instance();
-    helper.captiveUrl = server.Address() + "/";
+    helper.captiveUrl = server.Url("/");
     for (const auto& [page, status] :
          {std::pair(helper.captiveStringToCheck, Status::ONLINE), {"Hotel login", Status::OFFLINE}}) {
-        server.Reply("/", page);
+        server.Route("/", page);
         helper.CheckInternetReachability([](const auto&, Status) {});
         AwaitReplies();
         Step();
@@ -57,9 +57,9 @@ TEST_F(WebTest, OnlyTheExpectedPageInTimeMeansOnline) {
 
 TEST_F(WebTest, TheVersionFileSaysWhereThisVersionsDataIs) {
     AdManager::Instance()->rewardedVideoAvailability = true;
-    platform::Settings().Set("servers.dataModelVersions", server.Address() + "/versions");
-    server.Reply("/data", "new");
-    server.Reply("/versions", R"({"versions":{"2.0":{"android":{"url":")" + server.Address() + R"(/data"}}}})");
+    platform::Settings().Set("servers.dataModelVersions", server.Url("/versions"));
+    server.Route("/data", "new");
+    server.Route("/versions", R"({"versions":{"2.0":{"android":{"url":")" + server.Url() + R"(/data"}}}})");
 
     DownloadDatamodel::Init();
     AwaitReplies();

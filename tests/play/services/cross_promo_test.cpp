@@ -9,7 +9,7 @@
 #include "play/services/services_test.h"
 #include "services/cross_promo/cross_promo_manager.h"
 #include "services/cross_promo/promo_choice.h"
-#include "support/loopback_server.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -45,29 +45,28 @@ CrossPromoPromotedApplication App(std::string id, std::string file = "ad.png", i
 class CrossPromoTest : public ServicesTest {
 protected:
     void Offer(std::vector<CrossPromoPromotedApplication> apps, int spacing = 0) {
-        const CrossPromoConfig config{{.spacingLength = spacing, .crossSale = std::move(apps)},
-                                      server.Address() + "/cdn/"};
-        server.Reply("/graphql", engine::ToJsonText(CrossPromoData{config}));
-        server.Reply("/cdn/kites/ad.png", picture);
+        const CrossPromoConfig config{{.spacingLength = spacing, .crossSale = std::move(apps)}, server.Url("/cdn/")};
+        server.Route("/graphql", engine::ToJsonText(CrossPromoData{config}));
+        server.Route("/cdn/kites/ad.png", picture);
     }
 
     Profile OnLaunch(int session, std::string address = {}) const {
-        if (address.empty()) address = server.Address();
+        if (address.empty()) address = server.Url();
         return Profile().TutorialDone().Pref("MySessions", session).Setting("servers.crossPromo", address + "/graphql");
     }
 
     long RequestsTo(const std::string& target) const {
-        return std::ranges::count(server.Requests(), target, &LoopbackServer::Request::target);
+        return std::ranges::count(server.Requests(), target, &TestServer::Request::target);
     }
 
-    LoopbackServer server;
+    TestServer server;
     std::string picture = engine::Bitmap{3, 4, std::vector<std::uint32_t>(12, 0xff55a8f5)}.EncodePng();
 };
 
 TEST_F(CrossPromoTest, EveryThirdLaunchWaitsForThePromotionToBeClosed) {
     auto kites = App("kites");
-    kites.impressionUrl = server.Address() + "/seen";
-    server.Reply("/seen", "ok");
+    kites.impressionUrl = server.Url("/seen");
+    server.Route("/seen", "ok");
     Offer({kites});
 
     Launch(OnLaunch(1));
@@ -86,7 +85,7 @@ TEST_F(CrossPromoTest, EveryThirdLaunchWaitsForThePromotionToBeClosed) {
     EXPECT_EQ(RequestsTo("/seen"), 2);
     EXPECT_EQ(RequestsTo("/graphql"), 1);
 
-    const LoopbackServer::Request query = server.Requests().front();
+    const TestServer::Request query = server.Requests().front();
     EXPECT_EQ(query.contentType, "application/json; charset=UTF-8");
     EXPECT_EQ(
         query.body,
@@ -98,8 +97,8 @@ TEST_F(CrossPromoTest, EveryThirdLaunchWaitsForThePromotionToBeClosed) {
 TEST_F(CrossPromoTest, ABadServerNeverStallsTheLaunch) {
     const SilentServer slow;
     const std::string down = SilentServer().Address();
-    server.Reply("/graphql", "<html>junk");
-    for (const std::string& address : {slow.Address(), down, server.Address()}) {
+    server.Route("/graphql", "<html>junk");
+    for (const std::string& address : {slow.Address(), down, server.Url()}) {
         Launch(OnLaunch(3, address)
                    .Pref(CrossPromoManager::PlayPrefsJsonKey, "{broken")
                    .Pref(CrossPromoManager::PlayPrefsTimeKey, "9999999999"));
