@@ -63,7 +63,10 @@ void DrawSweep(SDL_Renderer* target, SDL_Texture* texture, const Quad& quad, con
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, bool exact)
-    : target_(target), textures_(std::make_unique<TextureCache>(target, exact)) {}
+    : target_(target), textures_(std::make_unique<TextureCache>(target, exact)) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() = default;
 
@@ -101,7 +104,8 @@ void Renderer::Draw(const Quad& quad, const Affine& toSurface) {
     const SDL_Color tint = ToSdl(quad.tint);
     const bool upright = toSurface.x.x > 0 && toSurface.y.y < 0 && std::abs(toSurface.x.y) < 1e-4f * scale.x;
     const bool whole = quad.part == Rect{{0, 0}, {1, 1}};
-    if (quad.picture->plainWhite && upright && quad.sweep == 1) {
+    // OpenGL draws plain areas as it does all else, or the first popup would wait for another shader to compile.
+    if (software_ && quad.picture->plainWhite && upright && quad.sweep == 1) {
         const SDL_Rect area = ToSdl(toSurface.Bounds(quad.rect));
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(target_, tint.r, tint.g, tint.b, tint.a);

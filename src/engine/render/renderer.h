@@ -26,6 +26,7 @@ private:
     SDL_Renderer* target_;
     std::unique_ptr<TextureCache> textures_;
     std::optional<Rect> clip_;
+    bool software_ = false;
 };
 
 // Changes the colours of the whole screen; nothing turns the filter off.

@@ -27,7 +27,7 @@ std::size_t BytesOf(const TextureCache::Texture& texture) {
 TextureCache::TextureCache(SDL_Renderer* renderer, bool exact) : renderer_(renderer), exact_(exact) {
 #ifdef __GLIBC__
     // Bitmaps come and go in all sizes. Kept out of the heap, their memory goes back to the system.
-    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
 #endif
 }
 
