@@ -11,6 +11,7 @@ namespace {
 constexpr float kLineHeight = 1.22f;
 // The rounded font's boldest cut is still light beside the art's outlines, so its letters are drawn a little wider.
 constexpr float kThickening = 0.011f;
+constexpr int kApostropheRoom = 1;
 constexpr float kSmallestSize = 8;
 constexpr float kFull = 65535;  // Of a colour channel in Pango.
 constexpr float kHuge = 100'000;
@@ -88,6 +89,13 @@ void SetText(PangoLayout* layout, const std::string& text, bool markup) {
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
     for (const StyledText::Span& span : styled.spans) pango_attr_list_change(attributes, AttributeOf(span));
+    // The font tucks an apostrophe so close that it sticks to its neighbours.
+    for (std::size_t at = styled.text.find('\''); at != std::string::npos; at = styled.text.find('\'', at + 1)) {
+        PangoAttribute* room = pango_attr_letter_spacing_new(kApostropheRoom * PANGO_SCALE);
+        room->start_index = at;
+        room->end_index = at + 1;
+        pango_attr_list_insert(attributes, room);
+    }
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 }
