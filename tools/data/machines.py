@@ -4,7 +4,7 @@ from sheets import data_sheet, seconds
 
 REGULAR_TOYS = 100
 CHECKLIST_TOYS = 8
-CERTAIN_TOYS = 2  # The first eggs of a world never disappoint.
+CERTAIN_TOYS = 4  # The first eggs of a world never disappoint.
 GEMS_ONLY = 9999
 TOASTS_AT_TOYS_MISSING = (25, 10, 5, 0)
 HATCHING_SPREAD = 0.1  # A run draws each hatching time within this fraction of the sheet's.
