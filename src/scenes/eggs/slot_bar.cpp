@@ -4,6 +4,7 @@
 #include "progression/slots/slot_button_controller.h"
 #include "progression/slots/slots_controller.h"
 #include "scenes/rewards/prize_parts.h"
+#include "scenes/store/pay_button.h"
 #include "screens/store/popup_buy_slot.h"
 #include "ui/widgets/not_enough_coins_text_tinting.h"
 #include "ui/widgets/timer_behaviour.h"
@@ -64,14 +65,7 @@ void BuildBuySlotPopup(Node& popups) {
     theme::Picture(prize, "Plus", "Icons/plus", {{56, -48}, {54, 54}}, theme::kGreen);
     popup.descriptionText = theme::Text(panel, "Description", {}, At::Top(320, {380, 70}));
 
-    const auto buy = OfferButton(ButtonRow(panel), "Buy", "popup_buy_egg_slots_button_uptext", "Icons/gem");
-    buy.button.OnClick(popup, &PopupBuySlot::BuySlot);
-    popup.priceButtonText = buy.amount.label;
-    popup.costTextTinter = buy.TintedBy(Currencies::GEM);
-    popup.gemImage = buy.amount.icon.GetNode();
-    popup.coinImage = theme::Picture(buy.amount.node, "Coin", "Icons/coin", {.size = popup.gemImage->Size()})
-                          .GetNode()
-                          .SetAsFirstSibling();
+    BuildPayButton(popup, panel, "popup_buy_egg_slots_button_uptext").OnClick(popup, &PopupBuySlot::BuySlot);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/store/store_popups.h"
 
 #include "scenes/rewards/prize_parts.h"
+#include "scenes/store/pay_button.h"
 #include "screens/store/offer_wall_stuff.h"
 #include "screens/store/popup_buy_coins.h"
 #include "screens/store/popup_store_controller.h"
@@ -110,14 +111,7 @@ void BuildExchange(Node& popups) {
     popup.toAmountText = to.amount;
     popup.toText = to.name;
 
-    const OfferButtonParts pay = OfferButton(ButtonRow(panel), "Buy", "popup_confirm_buy_hat_button_text", "Icons/gem");
-    pay.button.OnClick(popup, &PopupBuyCoins::BuyCoins);
-    popup.priceButtonText = pay.amount.label;
-    popup.costTextTinter = pay.TintedBy(Currencies::GEM);
-    popup.gemImage = pay.amount.icon.GetNode();
-    popup.coinImage = theme::Picture(pay.amount.node, "Coin", "Icons/coin", {.size = popup.gemImage->Size()})
-                          .GetNode()
-                          .SetAsFirstSibling();
+    BuildPayButton(popup, panel, "popup_confirm_buy_hat_button_text").OnClick(popup, &PopupBuyCoins::BuyCoins);
 }
 
 void WireOfferWallPayout(Node& popup) {

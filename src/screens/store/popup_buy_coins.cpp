@@ -4,7 +4,6 @@
 #include "screens/rewards/coin_popup_calls.h"
 #include "services/localization/localize_me.h"
 #include "ui/util/util.h"
-#include "ui/widgets/not_enough_coins_text_tinting.h"
 
 void PopupBuyCoins::Init(const IAP& exchange) {
     item = &exchange;
@@ -16,20 +15,10 @@ void PopupBuyCoins::Init(const IAP& exchange) {
     toImage->sprite = exchange.givenPrefab;
     LocalizeMe::Bind(toText->GetNode(), exchange.givenName);
     LocalizeMe::Bind(descriptionBuyText->GetNode(), exchange.descriptionBuy);
-    priceButtonText->SetText(price);
 
     const Currencies currency = Util::CurrencyWithId(exchange.chargesType);
-    if (costTextTinter) {
-        costTextTinter->currencyToCheck = currency;
-        costTextTinter->SetRequiredCoins(exchange.chargesAmount);
-    }
+    ShowPrice(exchange.chargesAmount, currency);
     DisplayProperCurrencyInPayButton(currency == Currencies::GEM ? currency : Currencies::PREMIUM);
-}
-
-void PopupBuyCoins::DisplayProperCurrencyInPayButton(Currencies currency) {
-    if (currency == Currencies::PREMIUM) return;
-    coinImage->SetActive(currency == Currencies::COIN);
-    gemImage->SetActive(currency == Currencies::GEM);
 }
 
 void PopupBuyCoins::BuyCoins() {

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "foundation/data/currencies.h"
-#include "ui/popups/popup_base_controller.h"
+#include "screens/store/popup_with_price.h"
 
-class NotEnoughCoinsTextTinting;
 struct IAP;
 
 // Asks before gems are exchanged for coins.
-class PopupBuyCoins : public PopupBaseController {
+class PopupBuyCoins : public PopupWithPrice {
 public:
     static constexpr char kName[] = "PopupBuyCoins";
 
     void Init(const IAP& exchange);
     void BuyCoins();
-    void DisplayProperCurrencyInPayButton(Currencies currency);
 
     Ref<Label> fromAmountText;
     Ref<Label> fromText;
@@ -22,10 +20,6 @@ public:
     Ref<Label> toText;
     Ref<Image> toImage;
     Ref<Label> descriptionBuyText;
-    Ref<Label> priceButtonText;
-    Ref<Node> coinImage;
-    Ref<Node> gemImage;
-    Ref<NotEnoughCoinsTextTinting> costTextTinter;  // Optional.
 
 private:
     const IAP* item = nullptr;

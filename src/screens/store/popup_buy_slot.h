@@ -4,12 +4,10 @@
 #include <string>
 
 #include "foundation/data/currencies.h"
-#include "ui/popups/popup_base_controller.h"
-
-class NotEnoughCoinsTextTinting;
+#include "screens/store/popup_with_price.h"
 
 // The popup that sells one more hatching slot.
-class PopupBuySlot : public PopupBaseController {
+class PopupBuySlot : public PopupWithPrice {
 public:
     static constexpr char kName[] = "PopupBuySlot";
 
@@ -22,13 +20,8 @@ public:
 
     void Init(Barter barter);
     void BuySlot();  // Runs the pay action once; a second tap does nothing.
-    void DisplayProperCurrencyInPayButton(Currencies currency);
 
     Ref<Label> descriptionText;
-    Ref<Label> priceButtonText;
-    Ref<NotEnoughCoinsTextTinting> costTextTinter;  // Optional.
-    Ref<Node> gemImage;
-    Ref<Node> coinImage;
 
 private:
     std::function<void()> onPayButtonTap;
