@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "scenes/cross_promo/cross_promo_templates.h"
+#include "scenes/daily/daily.h"
 #include "scenes/eggs/eggs.h"
 #include "scenes/framework/framework_objects.h"
 #include "scenes/machine/machine.h"
@@ -32,5 +33,6 @@ void RegisterCatalog() {
     RegisterEggTemplates();
     RegisterWorldTemplates();
     RegisterStoreTemplates();
+    RegisterDailyTemplates();
     RegisterFrameworkResources();
 }

@@ -6,3 +6,4 @@
 void BuildDailyTasks(const MainScreen& screen);
 void BuildDailySpin(const MainScreen& screen);
 void BuildDailyChest(const MainScreen& screen);
+void RegisterDailyTemplates();

@@ -1,6 +1,7 @@
 #include "scenes/daily/daily.h"
 #include "scenes/daily/daily_parts.h"
 #include "scenes/shell/badge.h"
+#include "scenes/shell/indicator.h"
 #include "scenes/shell/menu.h"
 #include "screens/tasks/daily_task_controller.h"
 #include "screens/tasks/popup_daily_task_controller.h"
@@ -87,10 +88,20 @@ void WireButton(const theme::ButtonParts& button) {
     button.OnClick(opener, &DailyTaskController::PressButton);
 }
 
+// The grid's news of a finished task. Opening the tasks, from here or elsewhere, takes it away.
+void BuildTaskIndicator(Node& root) {
+    WireButton(Indicator(root, "TaskCompleted", "Icons/tasks"));
+}
+
 }  // namespace
 
 void BuildDailyTasks(const MainScreen& screen) {
     BuildPopup(screen.popups);
     WireButton(theme::IconButton(screen.leftRail, "TasksButton", "Icons/tasks", {}, Hue::Orange));
     WireButton(MenuTile(screen.popups, "MenuTasks", "checklist_button_title", "Icons/tasks", Hue::Orange));
+}
+
+void RegisterDailyTemplates() {
+    // Named as the tasks popup's HideTaskNotification looks for it.
+    engine::RegisterTemplate("UI/Indicators/DailyTaskIndicator", BuildTaskIndicator);
 }

@@ -6,6 +6,7 @@
 #include "scenes/collection/collection_popups.h"
 #include "scenes/puzzles/puzzle_gallery.h"
 #include "scenes/shell/badge.h"
+#include "scenes/shell/indicator.h"
 #include "scenes/shell/menu.h"
 #include "scenes/worlds/islands.h"
 #include "screens/collection/collection_button_controller.h"
@@ -100,13 +101,6 @@ void BuildSaleButton(const MainScreen& screen) {
     sale.machineID = kGemsWorld;
     sale.notificationBTN = button.OnClick(sale, &SpecialWorldNotification::OnNotificationTap).node;
     AfterTutorial(screen, sale.GetNode());
-}
-
-// Its node is the icon's place in the grid.
-theme::ButtonParts Indicator(Node& root, std::string name, Sprite icon) {
-    const auto button = theme::RoundButton(root.SetSize(kRailButton), std::move(name), std::move(icon), {}, Hue::Gold);
-    theme::Pulse(button.node);
-    return button;
 }
 
 void BuildPuzzleIndicator(Node& root) {

@@ -2,6 +2,7 @@
 #include "screens/spin/popup_daily_spin_controller.h"
 #include "shop_test.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/toggle_popup.h"
 
 namespace {
 
@@ -141,6 +142,31 @@ TEST_F(DailyFeaturesTest, AFailedVideoGivesNothingButStillSpendsThePremiumChest)
     EXPECT_THAT(OpenPopups(), testing::IsEmpty());
     EXPECT_EQ(Goods(), before);
     EXPECT_FALSE(PlayerManager::Instance()->IsAbleToClaimDailyPremiumChest());
+}
+
+TEST_F(DailyFeaturesTest, AFinishedTaskWaitsInTheGridUntilTheTasksAreOpened) {
+    StartWith(Regular().Record(WithTasks()));
+    const auto finish = [this](const char* type, int steps = 1) {
+        PlayerManager::Instance()->IncreaseDailyTaskWithType(type, steps);
+        WaitUntil([] { return CanTap("LeftRail/DailyTaskIndicator/TaskCompleted"); });
+    };
+    EXPECT_FALSE(IsShown("DailyTaskIndicator"));
+    finish("GRAB_COINS");
+    Tap("DailyTaskIndicator/TaskCompleted");
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupDailyTasks"));
+    Tap("TASK_02/Claim");
+    BackTo();
+    Step(1);
+    EXPECT_FALSE(IsShown("DailyTaskIndicator"));
+    EXPECT_FALSE(IsShown("TasksButton/Notify/Badge"));
+
+    // However the tasks are opened, the icon goes.
+    finish("GRAB_EGG");
+    TogglePopup("PopupDailyTasks");
+    Step(0.5);
+    EXPECT_FALSE(IsShown("DailyTaskIndicator"));
+    BackTo();
+    finish("GRAB_GEMS", 2);
 }
 
 TEST_F(DailyFeaturesTest, TasksProgressInPlayAreClaimedAndRenewAfterMidnight) {
