@@ -68,21 +68,23 @@ void CheatsManager::Init() {
     SnapShotDB::DeleteFromDisk();
 }
 
-void CheatsManager::RedeemJSONCheats(const std::string& JSON, const std::string& cheat) {
+std::optional<std::string> CheatsManager::RedeemJSONCheats(const std::string& JSON, const std::string& cheat) {
     const auto bundle = ParseRecord<CheatDefinition::cheat>(JSON);
-    if (!bundle) return;
+    if (!bundle) return "The cheat " + cheat + " holds nothing";
     engine::log::Info("Success");
     if (const auto missing = Placeholders(JSON); !missing.empty()) {
         const std::string complaint = "Missing parameters: " + engine::Join(missing, ",") + " in the cheat " + cheat;
         platform::Dialogs().Toast(complaint, platform::ToastLength::Long);
-        return engine::log::Warning("{}", complaint);
+        engine::log::Warning("{}", complaint);
+        return complaint;
     }
 
     Brasswick::OrvelFramework::SaveManager::VariablesAssimilation(bundle->Variables);
     for (const CheatMethodInvokeInfo& call : bundle->Methods) {
-        if (!CheatMethodInvoker::Invoke(call)) return;
+        if (auto refusal = CheatMethodInvoker::Invoke(call)) return refusal;
     }
     if (!cheat.empty()) OfRoot().AddCheatUses(cheat);
+    return std::nullopt;
 }
 
 void CheatsManager::AddCheatUses(const std::string& name) {

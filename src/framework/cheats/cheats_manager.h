@@ -47,7 +47,8 @@ public:
     static NotifyCheatSystem& OnResultNotifyCheatSystem() { return State().onResult; }
 
     // Redeemed cheats.
-    static void RedeemJSONCheats(const std::string& JSON, const std::string& cheat);
+    // Answers why the bundle was not applied, or not whole; the code is counted only when it was.
+    static std::optional<std::string> RedeemJSONCheats(const std::string& JSON, const std::string& cheat);
     void AddCheatUses(const std::string& name);
     static int GetCheatUses(const std::string& name) { return State().cheats.ValueOr(name); }
     static bool CheckSubscribeMe(Counter& cheats);

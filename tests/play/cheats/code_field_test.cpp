@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/play_record.h"
+#include "engine/core/lists.h"
+#include "engine/scene/scenes.h"
 #include "framework/variables/save_manager.h"
 #include "platform/device_facts.h"
 #include "platform/preferences.h"
@@ -103,7 +106,49 @@ TEST_F(CodeFieldTest, AServerCheatIsAppliedAndCountedOnlyWhenItIsWhole) {
     EXPECT_THAT(Toasts(), Contains("Missing parameters: %%1%%,%%2%% in the cheat open"));
     EXPECT_EQ(Player().premiumCurrency, 14);
     EXPECT_EQ(Variable("Inventory:Tokens"), "35");
-    EXPECT_EQ(Prefs().GetString("CEMS"), R"({"rich":2})");
+    EXPECT_EQ(Prefs().GetString("CEMS"), R"({"rich":2,"unknown":1})");
+}
+
+TEST_F(CodeFieldTest, OnlyACheatThatTookEffectIsCelebrated) {
+    StartWith(Connected().Gems(0));
+    Call newerMethod = CallOf("GiveGems", {1});
+    newerMethod.methodGUID = "00000000-0000-0000-0000-00000000000A";
+    Call newerClass = CallOf("GiveGems", {1});
+    newerClass.classGUID = newerMethod.methodGUID;
+    Call unfilled = CallOf("GiveGems", {1});
+    unfilled.parameters[0].value = "%%1%%";
+    ServeCheat("rich", {.Methods = {CallOf("GiveGems", {7})}});
+    ServeCheat("newer", {.Methods = {newerMethod, CallOf("GiveGems", {2})}});
+    ServeCheat("unfilled", {.Methods = {unfilled}});
+    ServeCheat("stopped", {.Methods = {CallOf("GiveGems", {20}), newerClass, CallOf("GiveGems", {40})}});
+    cheatsServer.Route(kApi + std::string("/redeem/hollow"), R"({"success":1})");
+    OpenCodeField();
+
+    const struct {
+        const char* code;
+        const char* message;
+    } cases[]{
+        {"rich", "The magic worked!"},
+        {"newer", "The magic worked!"},
+        {"unfilled", "Missing parameters: %%1%% in the cheat unfilled"},
+        {"stopped", "There's no Cheat Class with the GUID 00000000-0000-0000-0000-00000000000A"},
+        {"hollow", "The cheat hollow holds nothing"},
+    };
+    for (const auto& [code, message] : cases) {
+        engine::audio::Played().sounds.Take();
+        Redeem(code);
+        const bool worked = std::string_view(message) == "The magic worked!";
+        EXPECT_EQ(TextAt("PopupPasscode/Message"), message);
+        EXPECT_EQ(
+            engine::scenes::Find("PopupPasscode/View/Panel/Confetti", engine::Search::IncludeInactive)->IsActive(),
+            worked)
+            << code;
+        EXPECT_EQ(engine::Contains(engine::audio::Played().sounds.Take(), "RewardFanfare"), worked) << code;
+        EXPECT_EQ(TextAt("Code/Text"), code);
+    }
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("no Cheat Method"), HasSubstr("no Cheat Class")));
+    EXPECT_EQ(Player().premiumCurrency, 29);
+    EXPECT_EQ(Prefs().GetString("CEMS"), R"({"rich":1,"newer":1})");
 }
 
 TEST_F(CodeFieldTest, LocalCodesToggleTheOverlayAndReachNoServer) {

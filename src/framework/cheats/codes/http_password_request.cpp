@@ -21,6 +21,7 @@ struct Outcomes {
     HttpPasswordRequest::SuccessCheatEvent success;
     HttpPasswordRequest::FailCheatEvent failure;
     Event<> unreadable;
+    Event<const std::string&> refused;
 };
 
 void ReportUnreadable(const std::exception& error, const HttpResponse& request) {
@@ -42,6 +43,10 @@ Event<>& HttpPasswordRequest::OnUnreadableReply() {
     return RunLocal<Outcomes>().unreadable;
 }
 
+Event<const std::string&>& HttpPasswordRequest::OnRefusedCheat() {
+    return RunLocal<Outcomes>().refused;
+}
+
 std::string HttpPasswordRequest::RewardsURL() {
     return platform::Settings().Get("servers.rewards") + "/api/claimV2/";
 }
@@ -50,6 +55,7 @@ void HttpPasswordRequest::OnCreate() {
     if (_acceptButton) _acceptButton->onClick.Subscribe(*this, &HttpPasswordRequest::OnButtonClick);
     OnSuccessCheat().Subscribe(*this, [this](const auto& reward, const auto&) { OnRequestSuccess.Raise(reward); });
     OnFailCheat().Subscribe(*this, [this](Failure) { OnRequestError.Raise(); });
+    OnRefusedCheat().Subscribe(*this, [this](const std::string&) { OnRequestError.Raise(); });
 }
 
 std::string HttpPasswordRequest::inputText() const {
@@ -132,8 +138,9 @@ void HttpPasswordRequest::OnSuccessNew(const HttpResponse& request, const std::s
             engine::log::Warning("Error : {}", request.text);
         } else {
             engine::log::Info("Success");
-            OnSuccessCheat().Raise(std::nullopt, cheat);
-            CheatsManager::RedeemJSONCheats(reply->bundle.json, cheat);
+            // Only a cheat that took effect is a success, whatever the server thought of the code.
+            const auto refusal = CheatsManager::RedeemJSONCheats(reply->bundle.json, cheat);
+            refusal ? OnRefusedCheat().Raise(*refusal) : OnSuccessCheat().Raise(std::nullopt, cheat);
         }
     } catch (const std::exception& error) {
         ReportUnreadable(error, request);

@@ -16,6 +16,8 @@ public:
     static SuccessCheatEvent& OnSuccessCheat();
     static FailCheatEvent& OnFailCheat();
     static Event<>& OnUnreadableReply();
+    // A cheat that the server gave but that could not be applied, with the reason.
+    static Event<const std::string&>& OnRefusedCheat();
 
     static std::string RewardsURL();
     static void RedeemCheat(const std::string& text);

@@ -42,6 +42,7 @@ void PasswordController::OnCreate() {
     OnSuccessCheat().Subscribe(*this, &PasswordController::OnRewardSuccess);
     OnFailCheat().Subscribe(*this, &PasswordController::OnRewardFail);
     OnUnreadableReply().Subscribe(*this, [this] { onOutcome.Raise(Outcome::Unreadable); });
+    OnRefusedCheat().Subscribe(*this, &PasswordController::OnCheatRefused);
     if (_acceptButton) _acceptButton->onClick.Subscribe(*this, &PasswordController::SendReward);
 }
 
@@ -90,6 +91,13 @@ void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& r
 void PasswordController::OnRewardFail(Failure failure) {
     isCheatBeingProcessed = false;
     Answer("WRONG CODE!", failure == Failure::NoConnection ? Outcome::NoConnection : Outcome::WrongCode);
+}
+
+// The field keeps the typed code, so that what was missing can be added to it.
+void PasswordController::OnCheatRefused(const std::string& reason) {
+    isCheatBeingProcessed = false;
+    refusal_ = reason;
+    onOutcome.Raise(Outcome::CheatRefused);
 }
 
 void PasswordController::Answer(const std::string& text, Outcome outcome) {

@@ -6,7 +6,7 @@
 // The code field that players see. It grants each promotional code once, and writes its answer into the field.
 class PasswordController : public PasswordsControllerBase {
 public:
-    enum class Outcome { Granted, AlreadyUsed, WrongCode, NoConnection, Unreadable };
+    enum class Outcome { Granted, AlreadyUsed, WrongCode, NoConnection, Unreadable, CheatRefused };
 
     static constexpr const char* kUsedCodesKey = "CodesUsed";
 
@@ -22,7 +22,8 @@ public:
     void OnRewardFail(Failure failure) override;
     void OnRewardFailed(const std::string&) override { OnRewardFail(Failure::Refused); }
 
-    Event<Outcome> onOutcome;  // After the field has its answer.
+    Event<Outcome> onOutcome;                                // After the field has its answer.
+    const std::string& Refusal() const { return refusal_; }  // Why the last cheat was refused.
 
 protected:
     virtual void CheckExistingRewardBundlesAndDo(const RewardResponse& reward);
@@ -36,5 +37,8 @@ protected:
 private:
     void Answer(const std::string& text, Outcome outcome);
 
+    void OnCheatRefused(const std::string& reason);
+
     bool isCheatBeingProcessed = false;
+    std::string refusal_;
 };

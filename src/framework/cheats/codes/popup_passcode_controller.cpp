@@ -33,7 +33,7 @@ void PopupPasscodeController::Wait() {
 
 void PopupPasscodeController::React(PasswordController::Outcome outcome) {
     using enum PasswordController::Outcome;
-    fieldHoldsAnswer_ = outcome != Unreadable;
+    fieldHoldsAnswer_ = outcome != Unreadable && outcome != CheatRefused;
     switch (outcome) {
         case Granted:
             Say("popup_passcode_input_field_feedback_text", "love");
@@ -48,6 +48,10 @@ void PopupPasscodeController::React(PasswordController::Outcome outcome) {
             return Say("popup_passcode_input_field_feedback_no_connection", "sad");
         case Unreadable:
             return Say("popup_passcode_input_field_feedback_unknown", "sad");
+        case CheatRefused:
+            // Only testers meet this, and they need the reason itself.
+            Say("", "sad");
+            return message->SetText(codeField->Refusal());
     }
 }
 

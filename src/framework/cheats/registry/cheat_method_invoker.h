@@ -8,8 +8,9 @@ namespace OrvelFramework::Cheats {
 struct CheatMethodInvoker {
     static std::vector<CheatMethodInfo> GetAllCheatMethods();
     static CheatMethodInvokeInfo GetInvokeInfo(const CheatMethodInfo& method, const std::vector<CheatValue>& arguments);
-    // A call that names no cheat, or whose arguments do not fit it, is logged and answers false.
-    static bool Invoke(const CheatMethodInvokeInfo& call);
+    // Answers why a call could not be made: it names no cheat class, or its arguments do not fit its cheat. A call
+    // that names no cheat of its class does nothing, and is no reason to stop a bundle. Each is logged.
+    static std::optional<std::string> Invoke(const CheatMethodInvokeInfo& call);
 };
 
 }  // namespace OrvelFramework::Cheats
