@@ -2,8 +2,8 @@
 
 #include "platform/files.h"
 #include "platform/http_owned.h"
-#include "platform/links.h"
 #include "services/cross_promo/media_cache.h"
+#include "ui/links/minor_gate.h"
 
 namespace BrasswickCrossPromo {
 namespace {
@@ -62,7 +62,7 @@ void CrossPromoItem::HideItem(AdDirection direction) {
 void CrossPromoItem::GoToGame() {
     const std::string url = _adApp.GetStoreURL();
     log::Info("[CrossPromo] open url: {}", url);
-    platform::Links().Open(url);
+    OpenLinkThroughMinorGate(url);
 }
 
 void CrossPromoItem::ReportImpression() {

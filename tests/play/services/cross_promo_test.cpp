@@ -94,6 +94,20 @@ TEST_F(CrossPromoTest, EveryThirdLaunchWaitsForThePromotionToBeClosed) {
         R"(cdnUrl } "})");
 }
 
+TEST_F(CrossPromoTest, AMinorLeavesThePromotionOnlyThroughTheWarning) {
+    Offer({App("kites")});
+    Launch(OnLaunch(3).Pref("PlayerAge", 15));
+    Step(10);
+    Tap("GoToGame");
+    Tap("OutOfAppPopup/Cancel");
+    EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link), IsEmpty());
+
+    Tap("GoToGame");
+    Tap("OutOfAppPopup/Accept");
+    EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link), ElementsAre(EndsWith("?id=com.example.kites")));
+    EXPECT_TRUE(CanTap("Promotion/Close"));
+}
+
 TEST_F(CrossPromoTest, ABadServerNeverStallsTheLaunch) {
     const SilentServer slow;
     const std::string down = SilentServer().Address();
