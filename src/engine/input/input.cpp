@@ -4,10 +4,12 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/core/lists.h"
 #include "engine/core/run_local.h"
 #include "engine/input/pointers.h"
+#include "engine/scene/node.h"
 
 namespace engine::input {
 namespace {
@@ -16,12 +18,20 @@ struct State {
     // Each answers false when it has to wait for the next frame.
     std::deque<std::function<bool()>> queue;
     std::vector<Touch> touches;
+    std::vector<Touch> unkept;  // The touches less those of fingers in `kept`.
+    std::set<int> kept;
     std::map<int, Vec2> injectedPresses;  // Not among the touches yet.
     Vec3 acceleration{};
     std::string typed;
     bool backPressed = false;
     bool backTaken = false;
 };
+
+// Asked as the finger goes down, before the target that it pressed can close.
+void KeepIfPressedOnAKeeper(State& state, int finger) {
+    const Pointer* pointer = pointers::Find(finger);
+    if (pointer && pointer->over && pointer->over->GetNode().GetInParents<KeepsTouches>()) state.kept.insert(finger);
+}
 
 bool Apply(int finger, TouchPhase phase, Vec2 position) {
     State& state = RunLocal<State>();
@@ -31,6 +41,7 @@ bool Apply(int finger, TouchPhase phase, Vec2 position) {
         if (known) return touch->phase != TouchPhase::Ended;
         state.touches.push_back({finger, phase, position});
         pointers::Press(finger, position);
+        KeepIfPressedOnAKeeper(state, finger);
         return true;
     }
     if (!known || touch->phase == TouchPhase::Ended) return true;
@@ -55,6 +66,7 @@ void FollowInjectedPointers(State& state) {
     std::erase_if(state.injectedPresses, [&](const auto& press) {
         if (std::ranges::count(state.touches, press.first, &Touch::finger) > 0) return false;
         state.touches.push_back({.finger = press.first, .position = press.second, .injected = true});
+        KeepIfPressedOnAKeeper(state, press.first);
         return true;
     });
 }
@@ -69,7 +81,7 @@ void Queue(std::function<void()> action) {
 }  // namespace
 
 const std::vector<Touch>& Touches() {
-    return RunLocal<State>().touches;
+    return RunLocal<State>().unkept;
 }
 
 std::vector<Touch> RealTouches() {
@@ -140,11 +152,16 @@ void BeginFrame() {
     State& state = RunLocal<State>();
     state.typed.clear();
     state.backPressed = state.backTaken = false;
-    std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    std::erase_if(state.touches, [&state](const Touch& touch) {
+        if (touch.phase != TouchPhase::Ended) return false;
+        state.kept.erase(touch.finger);
+        return true;
+    });
     for (Touch& touch : state.touches)
         touch = {touch.finger, TouchPhase::Stationary, touch.position, {}, touch.injected};
     FollowInjectedPointers(state);
     while (!state.queue.empty() && state.queue.front()()) state.queue.pop_front();
+    state.unkept = Filter(state.touches, [&state](const Touch& touch) { return !state.kept.contains(touch.finger); });
 }
 
 }  // namespace engine::input

@@ -22,7 +22,8 @@ struct Touch {
 // What the player did since the last frame, for code that polls. Widgets get the same through the pointers.
 namespace input {
 
-// A finger begins and ends in different frames, however quick the tap.
+// A finger begins and ends in different frames, however quick the tap. Those that began on a node that
+// KeepsTouches are left out.
 const std::vector<Touch>& Touches();
 std::vector<Touch> RealTouches();
 Vec2 LastTouchPosition();

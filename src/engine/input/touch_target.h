@@ -81,4 +81,8 @@ public:
     void OnEndDrag(const Pointer& pointer) override { onEndDrag.Raise(pointer); }
 };
 
+// A touch that begins on this node or below it is for its targets alone: code that polls the touches never sees it,
+// as a game never sees the touches that the device's own sheets answer.
+class KeepsTouches : public Component {};
+
 }  // namespace engine

@@ -32,6 +32,7 @@ void ShowToast(Node& toasts, const std::string& text, platform::ToastLength leng
 void CreateDeviceSheets() {
     Node& layer = theme::Screen(engine::scenes::PersistentTop(), "DeviceSheets", theme::order::kDevice);
     layer.Add<BackKeyGuard>();
+    layer.Add<engine::KeepsTouches>();
     Node& sheets = theme::Group(layer, "Sheets");
     Node& toasts = theme::Group(layer, "Toasts");
 

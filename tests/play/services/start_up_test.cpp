@@ -3,6 +3,7 @@
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/stand_in_attribution.h"
 #include "platform/desktop/stand_in_consent.h"
+#include "platform/dialogs.h"
 #include "play/services/services_test.h"
 #include "scenes/startup/startup_scenes.h"
 #include "services/privacy/consent_controller.h"
@@ -183,6 +184,22 @@ TEST_F(StartUpTest, AConsentFormLeftUnansweredComesBackOverTheTitle) {
     EXPECT_TRUE(IsOptedIn());
     EXPECT_TRUE(CanTap("PopupTutorial/Next"));
     EXPECT_EQ(Prefs().GetInt("MySessions"), 2);
+}
+
+TEST_F(StartUpTest, TheTapThatAnswersADeviceSheetIsNotTheTitlesTap) {
+    LaunchInEurope();
+    PassNoticeAndAgeGate("Key3", "Key0");
+    WaitUntil([] { return CanTap("ConsentForm/Accept"); });
+    Relaunch();
+    WaitUntil([] { return CanTap("ConsentForm/Accept"); });
+    Tap("ConsentForm/Accept");
+    platform::Dialogs().Show(platform::Dialog{.title = "Over the title"});
+    Tap("Dialog/Ok");
+    Step(15);
+    EXPECT_EQ(drive::ActiveScene(), scene_names::kGameSplash);
+    Tap("TapToContinue");
+    Step(1);
+    EXPECT_EQ(drive::ActiveScene(), scene_names::kMain);
 }
 
 TEST_F(StartUpTest, TheSetupCanPutTheTitleBeforeTheQuestions) {
