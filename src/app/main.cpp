@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "platform/clipboard.h"
-#include "platform/links.h"
+#include "platform/desktop/desktop_links.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int Play(const CommandLine& options) {
     engine::Window window("Tumbletta", size.x, size.y);
     window.SetIcon("Title/app_icon");
     platform::Clipboard().write = engine::Window::SetClipboard;
-    platform::Links().launch = engine::Window::OpenLink;
+    platform::Links().launch = platform::DesktopLinkLauncher{};
     engine::audio::Output sound;
     game.Start();
 

@@ -17,6 +17,7 @@
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/stand_in_ads.h"
 #include "platform/desktop/stand_in_purchases.h"
+#include "platform/links.h"
 #include "platform/preferences.h"
 
 namespace drive {
@@ -119,6 +120,13 @@ void Set(Call& call) {
         return platform::Get<platform::StandInAds>().SetMode(kAdModes.at(value));
     if (name == "store" && (value == "ready" || value == "down")) {
         platform::Get<platform::StandInPurchases>().down = value == "down";
+        return;
+    }
+    if (name == "links" && (value == "open" || value == "fail")) {
+        const bool opens = value == "open";
+        platform::Links().launch = [opens](const std::string&, const platform::LinkOpener::Answer& answer) {
+            answer(opens);
+        };
         return;
     }
     if (const auto megabytes = Call{call.game, value}.TryNumbers<1>(); megabytes && name == "freeSpace") {

@@ -72,10 +72,6 @@ void Window::SetClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
-void Window::OpenLink(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) log::Warning("The link {} was not opened: {}", url, SDL_GetError());
-}
-
 void Window::FitScreen() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_.get(), &width, &height);

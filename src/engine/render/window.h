@@ -24,8 +24,6 @@ public:
 
     void SetIcon(const Sprite& icon);
     static void SetClipboard(const std::string& text);
-    // Hands the address to the desktop's browser or mail program, without a shell.
-    static void OpenLink(const std::string& url);
 
     // Hands waiting events to the run. While the run is paused it sleeps until one comes.
     void PollEvents(Runtime& runtime);

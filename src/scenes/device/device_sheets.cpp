@@ -4,9 +4,11 @@
 #include "platform/desktop/stand_in_ads.h"
 #include "platform/desktop/stand_in_consent.h"
 #include "platform/desktop/stand_in_purchases.h"
+#include "platform/links.h"
 #include "scenes/device/dialog_sheet.h"
 #include "scenes/device/picker_sheet.h"
 #include "scenes/device/test_ad_sheet.h"
+#include "scenes/shell/phrases.h"
 #include "scenes/theme/theme.h"
 #include "services/startup/back_key_guard.h"
 
@@ -44,6 +46,10 @@ void CreateDeviceSheets() {
     platform::Dialogs().presentDialog = dialogs("Dialog");
     platform::Dialogs().presentPicker = OwnedBy(sheets, std::bind_front(ShowPickerSheet, std::ref(sheets)));
     platform::Dialogs().presentToast = OwnedBy(toasts, std::bind_front(ShowToast, std::ref(toasts)));
+    // A phone says so when no app takes a link; without it the tap would seem to do nothing.
+    platform::Links().onFailed = OwnedBy(toasts, [](const std::string&) {
+        platform::Dialogs().Toast(PhraseNow(&Phrases::noApp), platform::ToastLength::Long);
+    });
 
     auto& ads = platform::Get<platform::StandInAds>();
     ads.presentAd = OwnedBy(sheets, std::bind_front(ShowTestAd, std::ref(sheets)));

@@ -13,9 +13,12 @@ struct Phrases {
     const char* stay;
     const char* open;
     const char* restart;
+    const char* noApp;  // When nothing on the device can open a link.
 };
 
 using Phrase = const char* Phrases::*;
 
 // Keeps the label showing the phrase in the game's language, or in the device's until the game has one.
 void BindPhrase(Label& label, Phrase phrase);
+// The phrase as BindPhrase would show it now.
+const char* PhraseNow(Phrase phrase);

@@ -2,6 +2,7 @@
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "platform/call_recorder.h"
+#include "platform/links.h"
 #include "platform/preferences.h"
 #include "services/audio/audio_manager.h"
 #include "support/play_test.h"
@@ -11,7 +12,7 @@ namespace {
 using platform::CallKind;
 using platform::Calls;
 using platform::Prefs;
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not,
     testing::StartsWith;
 
 class SettingsTest : public PlayTest {
@@ -96,6 +97,20 @@ TEST_F(SettingsTest, AnAdultsLinksOpenAtOnce) {
                             AllOf(StartsWith("mailto:support%40tumbletta.example?subject=Support%20Request%20for%"
                                              "20Tumbletta%20-%20%3A1.0.0&body="),
                                   HasSubstr("Language%3A%20English%0D%0A"), HasSubstr("%20%2B%0D%0AMemory"))));
+}
+
+TEST_F(SettingsTest, ALinkThatNothingOpensIsToldWithAToast) {
+    constexpr char kNoApp[] = "No app on this device can open this link.";
+    StartWith(Profile().TutorialDone());
+    platform::Links().launch = [](const std::string& url, const platform::LinkOpener::Answer& answer) {
+        answer(!url.starts_with("mailto:"));
+    };
+    OpenSettings();
+    Tap("PrivacyPolicy");
+    EXPECT_THAT(VisibleTexts(), Not(Contains(kNoApp)));
+    Tap("Support");
+    EXPECT_EQ(TextAt("Toast/Text"), kNoApp);
+    EXPECT_THAT(Calls().Take(CallKind::Toast), ElementsAre(kNoApp));
 }
 
 TEST_F(SettingsTest, AMinorLeavesTheGameOnlyByAccepting) {
