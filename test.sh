@@ -6,4 +6,4 @@ source tools/scripts/prepare.sh
 
 install_missing_packages
 build release
-ctest --test-dir build/release --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+ctest --test-dir build/release --parallel "$(job_count)" --output-on-failure --no-tests=error "$@"
