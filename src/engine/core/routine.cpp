@@ -1,6 +1,7 @@
 #include "engine/core/routine.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/frame_time.h"
@@ -32,6 +33,7 @@ public:
     RoutineHandle Start(const Object& owner, Routine routine) {
         if (!routine.coroutine_) return {};
         const auto state = std::make_shared<RoutineState>();
+        owners.insert(&owner);
         state->owner = owner;
         state->innermost = routine.coroutine_;
         routine.coroutine_.promise().state = state.get();
@@ -50,6 +52,7 @@ public:
         if (phase != RoutinePhase::EndOfFrame) return;
         EndWhere([](const RoutineState& state) { return !state.owner; });
         std::erase_if(states, [](const auto& state) { return state->ended; });
+        if (states.empty()) owners.clear();
     }
 
     template <class Predicate>
@@ -60,6 +63,8 @@ public:
     }
 
     std::vector<std::shared_ptr<RoutineState>> states;
+    // Every object that a routine was started for, so that the death of one that never had any costs nothing.
+    std::unordered_set<const Object*> owners;
 
 private:
     static bool IsDue(RoutineState& state, RoutinePhase phase, const FrameTime& time) {
@@ -167,6 +172,10 @@ RoutineHandle StartRoutine(const Object& owner, Routine routine) {
 
 void StopRoutines(const Object& owner) {
     RunLocal<RoutineScheduler>().EndWhere([&](const RoutineState& state) { return state.owner.Get() == &owner; });
+}
+
+void EndRoutinesOf(const Object& owner) {
+    if (RunLocal<RoutineScheduler>().owners.erase(&owner)) StopRoutines(owner);
 }
 
 void ResumeRoutines(RoutinePhase phase) {

@@ -92,6 +92,9 @@ private:
 // Runs the routine up to its first wait. It ends with its owner; components use their own StartRoutine.
 RoutineHandle StartRoutine(const Object& owner, Routine routine);
 void StopRoutines(const Object& owner);
+// Ends, at once, every routine that the object owns, however it was started: for an owner that is about to be freed,
+// so that nothing in a routine's frame outlives it.
+void EndRoutinesOf(const Object& owner);
 
 // For the Runtime.
 void ResumeRoutines(RoutinePhase phase);

@@ -4,6 +4,15 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+namespace {
+
+// Routines that a node owns, whoever started them, end before it is freed.
+void EndNodeRoutines(const Node& node) {
+    EndRoutinesOf(node);
+    for (int i = 0; i < node.ChildCount(); ++i) EndNodeRoutines(node.Child(i));
+}
+
+}  // namespace
 
 void Lifecycle::Propagate(Node& node, bool parentActive, std::vector<Ref<Component>>& changed) {
     const bool active = parentActive && node.active_ && !node.dormant_;
@@ -100,6 +109,7 @@ void Lifecycle::DestroyNow(Node& root) {
     root.dormant_ = true;
     Refresh(root);
     Retire(root.GetAllInChildren<Component>(Search::IncludeInactive));
+    EndNodeRoutines(root);
     if (root.parent_) root.Detach();
 }
 
@@ -108,6 +118,7 @@ void Lifecycle::Retire(const std::vector<Ref<Component>>& components) {
         if (std::exchange(component->destroyed_, true)) continue;
         Refresh(*component);
         component->StopAllRoutines();
+        EndRoutinesOf(*component);
         if (component->created_) Guarded(component, [&] { component->OnDestroy(); });
     }
 }

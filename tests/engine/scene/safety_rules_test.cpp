@@ -62,6 +62,47 @@ TEST_F(SafetyRulesTest, WorkEndsWithItsOwnerWithoutCompleting) {
     EXPECT_EQ(engine::RoutineCount() + tween::Count(), 0u);
 }
 
+// Notes, as the routine's frame is freed, whether the owner was still there: a local that cleared a flag of its owner
+// would otherwise write to freed memory.
+struct OwnerCheck {
+    Ref<engine::Object> owner;
+    std::vector<bool>* ownerWasThere;
+    ~OwnerCheck() { ownerWasThere->push_back(static_cast<bool>(owner)); }
+};
+
+Routine HoldOwner(Ref<engine::Object> owner, std::vector<bool>* ownerWasThere) {
+    const OwnerCheck check{owner, ownerWasThere};
+    for (;;) co_await NextFrame();
+}
+
+TEST_F(SafetyRulesTest, ARoutineEndsBeforeItsOwnerIsFreedWhoeverStartedIt) {
+    enum class Owner { Component, Node };
+    enum class Destroyed { Owner, Parent };
+    for (const Owner owner : {Owner::Component, Owner::Node}) {
+        for (const Destroyed destroyed : {Destroyed::Owner, Destroyed::Parent}) {
+            Node& parent = NewNode("Parent");
+            Node& node = parent.AddChild("Child");
+            Component& component = node.Add<Component>();
+            engine::Object& started = owner == Owner::Node ? static_cast<engine::Object&>(node) : component;
+            std::vector<bool> ownerWasThere;
+            engine::StartRoutine(started, HoldOwner(started, &ownerWasThere));
+
+            if (destroyed == Destroyed::Parent)
+                parent.Destroy();
+            else if (owner == Owner::Node)
+                node.Destroy();
+            else
+                component.Destroy();
+            Step(1);
+
+            EXPECT_THAT(ownerWasThere, ElementsAre(true))
+                << (owner == Owner::Node ? "node" : "component") << ", destroying the "
+                << (destroyed == Destroyed::Parent ? "parent" : "owner");
+            EXPECT_EQ(engine::RoutineCount(), 0u);
+        }
+    }
+}
+
 TEST_F(SafetyRulesTest, RoutinesEndWhenAnAncestorIsDeactivated) {
     Node& parent = NewNode();
     int frames = 0;
@@ -149,6 +190,19 @@ TEST_F(SafetyRulesTest, ACancelledJobThatHasNotBegunNeverRuns) {
     release.notify_all();
     engine::worker::WaitUntilIdle();
     EXPECT_THAT(ran, ElementsAre(2));
+}
+
+TEST_F(SafetyRulesTest, AnErrorLoggedByTheWorkerIsCaughtOnce) {
+    constexpr std::size_t kErrors = 300;
+    std::atomic<bool> written = false;
+    engine::worker::Post([&] {
+        for (std::size_t i = 0; i < kErrors; ++i) engine::log::Error("Saving failed {}", i);
+        written = true;
+    });
+    std::size_t caught = 0;
+    while (!written) caught += errors.Take().size();
+    engine::worker::WaitUntilIdle();
+    EXPECT_EQ(caught + errors.Take().size(), kErrors);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void ShakenTest::ForEachRound(int fullSize, const std::function<void(Dice&)>& pl
         history_.clear();
         owned_.clear();
         lastWayOut_.clear();
-        complaints_.clear();
+        TakeComplaint();
         try {
             play(dice_);
             RequireNoErrors();
@@ -116,8 +116,12 @@ void ShakenTest::RequireNoErrors() {
 }
 
 bool ShakenTest::TakeComplaint(std::string_view about) {
-    return std::ranges::any_of(std::exchange(complaints_, {}),
-                               [&](const std::string& line) { return engine::Contains(line, about); });
+    std::vector<std::string> complaints;
+    {
+        const std::scoped_lock lock(complaintsMutex_);
+        complaints = std::exchange(complaints_, {});
+    }
+    return std::ranges::any_of(complaints, [&](const std::string& line) { return engine::Contains(line, about); });
 }
 
 void ShakenTest::RequirePlayable() {

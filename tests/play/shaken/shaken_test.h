@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <set>
 
 #include "play/shaken/monkey.h"
@@ -43,8 +44,11 @@ private:
     std::string lastWayOut_;
     std::vector<std::string> history_;
     std::set<std::string> owned_;
+    std::mutex complaintsMutex_;  // The save's worker logs too.
     std::vector<std::string> complaints_;
     engine::log::Listener listener_{[this](engine::log::Level level, std::string_view line) {
-        if (level != engine::log::Level::Info && !engine::log::IsStartNotice(line)) complaints_.emplace_back(line);
+        if (level == engine::log::Level::Info || engine::log::IsStartNotice(line)) return;
+        const std::scoped_lock lock(complaintsMutex_);
+        complaints_.emplace_back(line);
     }};
 };
