@@ -69,7 +69,7 @@ public:
     static int GetSnapshotsCount();  // Important ones are not counted.
     static std::vector<SnapShot> GetAllSnapShots();
     static std::vector<SnapShot> GetAllSnapShotsEditor();  // Opens the store if need be.
-    static void RemoveSnapshot(const SnapShot& snapshot);
+    static bool RemoveSnapshot(const SnapShot& snapshot);  // Keeps the present snapshot, and answers false.
     static int MaxSnapShots();
     static void SetMaxSnapShots(int count);
     static int TimeToSnapshot();  // Seconds between automatic snapshots; 0 for none.

@@ -66,9 +66,18 @@ std::vector<SnapShot> CheatsManager::GetAllSnapShotsEditor() {
     return GetAllSnapShots();
 }
 
-void CheatsManager::RemoveSnapshot(const SnapShot& snapshot) {
-    if (!SHDB()) return engine::log::Warning("Snapshot database not initialized");
+bool CheatsManager::RemoveSnapshot(const SnapShot& snapshot) {
+    if (!SHDB()) {
+        engine::log::Warning("Snapshot database not initialized");
+        return false;
+    }
+    // It is the only way back from a restore, and it goes by itself once it is taken.
+    if (snapshot.file == Prefs().GetString(snapshot_keys::kPresent)) {
+        engine::log::Warning("The snapshot {} is the present, kept until it is restored", snapshot.name);
+        return false;
+    }
     SHDB()->RemoveSnapshot(snapshot);
+    return true;
 }
 
 int CheatsManager::MaxSnapShots() {

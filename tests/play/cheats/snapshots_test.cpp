@@ -116,6 +116,29 @@ TEST_F(SnapshotsTest, ARestoreLeadsIntoAPlayableGameAndBackToThePresent) {
     EXPECT_TRUE(CanTap("GrabButton"));
 }
 
+TEST_F(SnapshotsTest, PresentOutlivesADeleteUntilItIsRestored) {
+    StartTool("Snapshots");
+    TakeAtLevel(2);
+    SetVariable(kLevel, "7");
+    Tap("Snapshot-0-0/Select");
+    Tap("Snapshots/Restore");
+    AwaitReload();
+
+    OpenTool("Snapshots");
+    Tap("Present/Select");
+    Tap("Snapshot-0-0/Select");
+    Tap("Snapshots/Delete");
+    EXPECT_EQ(Warning(), "Present stays until you go back to it");
+    Tap("Warning/Yes");
+    EXPECT_THAT(Names(), ElementsAre("Present"));
+    Tap("Snapshots/ToPresent");
+    AwaitReload();
+
+    EXPECT_EQ(Variable(kLevel), "7");
+    EXPECT_THAT(Names(), ElementsAre());
+    EXPECT_FALSE(Prefs().HasKey("SnapShotDateTime"));
+}
+
 TEST_F(SnapshotsTest, ABrokenSnapshotRestoresNothing) {
     StartTool("Snapshots");
     TakeAtLevel(2);

@@ -179,8 +179,10 @@ void SnapshotCheatsUISection::Restore(const std::string& file) {
 }
 
 void SnapshotCheatsUISection::OnDeleteButtonClick() {
-    for (const SnapShot& snapshot : Selection()) CheatsManager::RemoveSnapshot(snapshot);
+    bool kept = false;
+    for (const SnapShot& snapshot : Selection()) kept = !CheatsManager::RemoveSnapshot(snapshot) || kept;
     AddAllSnapshots();
+    if (kept) Warning->Tell("Present stays until you go back to it");
 }
 
 // One snapshot is compared with the current save, two with each other.
