@@ -7,6 +7,7 @@
 #include "screens/worlds/world_select_machine_controller.h"
 #include "services/localization/localization_manager.h"
 #include "ui/util/util.h"
+#include "ui/widgets/live_price.h"
 #include "ui/widgets/not_enough_coins_text_tinting.h"
 
 namespace {
@@ -43,19 +44,22 @@ std::string TermsOf(const Machine& machine) {
 void PopupWorldLockedController::Init(const std::string& selectedMachineId) {
     machine = MachineManager::Instance()->GetMachine(selectedMachineId);
     if (!machine) return;
-    description->SetText(engine::Replace(TermsOf(*machine), "<world>", Localize(machine->machineName)));
     island->sprite = machine->id + "/island";
+    worldCost->show = [this](int price) { ShowTerms(price); };
+    worldCost->Follow([this] { return world_sale::PriceOf(*machine); });
+    ShowPopup();
+}
 
+void PopupWorldLockedController::ShowTerms(int price) {
+    description->SetText(engine::Replace(TermsOf(*machine), "<world>", Localize(machine->machineName)));
     const bool forSale = IsForSale(*machine);
     buyWithGemsButton->SetActive(forSale);
     gotchaButton->SetActive(!forSale);
-    const int price = world_sale::PriceOf(*machine);
     buyButtonText->SetText(Localize("popup_world_locked_button_buy_gem_cost", price));
     if (notEnoughGemsController) {
         notEnoughGemsController->currencyToCheck = Currencies::GEM;
         notEnoughGemsController->SetRequiredCoins(price);
     }
-    ShowPopup();
 }
 
 void PopupWorldLockedController::UnlockWorld() {
@@ -64,9 +68,10 @@ void PopupWorldLockedController::UnlockWorld() {
     if (!IsForSale(*machine)) return Init(machine->id);
 
     PlayerManager& player = *PlayerManager::Instance();
-    const int price = world_sale::PriceOf(*machine);
-    if (!player.HasEnoughCurrency("GEM", price)) return Util::OpenStoreIfNotVisible();
-    if (!player.SpendGems(price)) return;
+    const std::optional<int> price = worldCost->Shown();
+    if (!price) return;
+    if (!player.HasEnoughCurrency("GEM", *price)) return Util::OpenStoreIfNotVisible();
+    if (!player.SpendGems(*price)) return;
 
     player.MarkUnlockedMachine(machine->id);
     if (const Ref<Node> screen = engine::scenes::Find(WorldSelectMachineController::kScenePath))

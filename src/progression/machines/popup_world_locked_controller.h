@@ -4,6 +4,7 @@
 
 #include "ui/popups/popup_base_controller.h"
 
+class LivePrice;
 class NotEnoughCoinsTextTinting;
 struct Machine;
 
@@ -18,10 +19,13 @@ public:
     Ref<Label> description;
     Ref<Label> buyButtonText;
     Ref<NotEnoughCoinsTextTinting> notEnoughGemsController;  // Optional.
+    Ref<LivePrice> worldCost;  // A sale may begin or end while this shows, and the terms with it.
     Ref<Node> gotchaButton;
     Ref<Node> buyWithGemsButton;
     Ref<Image> island;
 
 private:
+    void ShowTerms(int price);
+
     const Machine* machine = nullptr;
 };

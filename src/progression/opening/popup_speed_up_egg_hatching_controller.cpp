@@ -15,7 +15,7 @@
 #include "services/localization/localization_manager.h"
 #include "ui/popups/find_popup.h"
 #include "ui/util/util.h"
-#include "ui/widgets/not_enough_coins_text_tinting.h"
+#include "ui/widgets/live_price.h"
 #include "ui/widgets/timer_behaviour.h"
 
 namespace {
@@ -51,7 +51,10 @@ void PopupSpeedUpEggHatchingController::Show(ItemController& item, SlotButtonCon
     description->SetText(Localize(DescriptionKey(*eggInstance)));
     freeButton->SetActive(IsOpeningFree());
     ToggleElementsInPopup(!IsOpeningFree());
-    ShowPrice();
+    coinCost->Follow([this]() -> std::optional<int> {
+        // The egg in the slot goes once it opens, while this popup is still fading out.
+        return itemController ? itemController->SpeedUpCost() : std::nullopt;
+    });
     tutorialArrowContent->SetActive(!TutorialHelper::IsTutorialDone());
     ShowHintArrows();
     InstantiateEgg();
@@ -60,6 +63,7 @@ void PopupSpeedUpEggHatchingController::Show(ItemController& item, SlotButtonCon
 void PopupSpeedUpEggHatchingController::Show(SlotButtonController& slot) {
     Open(nullptr, slot);
     description->SetText("");
+    coinCost->Follow({});
     freeButton->SetActive(false);
     ToggleElementsInPopup(false);
 }
@@ -84,16 +88,12 @@ int PopupSpeedUpEggHatchingController::GetCoinCost() const {
     return itemController->SpeedUpCost().value_or(0);
 }
 
-void PopupSpeedUpEggHatchingController::ShowPrice() {
-    const int cost = GetCoinCost();
-    priceText->SetText(std::to_string(cost));
-    coinCostTextTinter->SetRequiredCoins(cost);
-}
-
 void PopupSpeedUpEggHatchingController::OnOpenWithCoinsTap() {
     if (!visible || !itemController) return;
     PlayerManager& player = *PlayerManager::Instance();
-    const int price = IsOpeningFree() ? 0 : GetCoinCost();
+    const std::optional<int> shown = coinCost->Shown();
+    if (!shown) return;
+    const int price = IsOpeningFree() ? 0 : *shown;
     if (player.GetCoins() < price) return Util::OpenStore();
 
     player.SpendCoins(price);
@@ -106,7 +106,7 @@ void PopupSpeedUpEggHatchingController::OnOpenWithCoinsTap() {
 void PopupSpeedUpEggHatchingController::Applyboost(const Boost& boost) {
     if (!itemController) return;
     itemController->ApplyBoost(&boost);
-    ShowPrice();
+    coinCost->Refresh();
     Clean();
     InstantiateEgg();
 }

@@ -7,6 +7,7 @@
 struct Boost;
 class EggInstance;
 class ItemController;
+class LivePrice;
 class NotEnoughCoinsTextTinting;
 class SlotButtonController;
 
@@ -38,6 +39,7 @@ public:
     Ref<Node> freeButton;
     Ref<Label> priceText;
     Ref<NotEnoughCoinsTextTinting> coinCostTextTinter;
+    Ref<LivePrice> coinCost;  // On priceText: keeps it, and its tint, in step with the countdown.
     Template tutorialArrow;
     Ref<Node> tutorialArrowContent;
     Ref<Node> BoostButtons;
@@ -52,6 +54,5 @@ public:
 
 private:
     void Open(Ref<ItemController> item, SlotButtonController& slot);
-    void ShowPrice();
     void ShowHintArrows();
 };

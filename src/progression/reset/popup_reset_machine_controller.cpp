@@ -13,6 +13,7 @@
 #include "ui/helpers/asset_helper.h"
 #include "ui/util/currencies_dicticionary.h"
 #include "ui/util/util.h"
+#include "ui/widgets/live_price.h"
 #include "ui/widgets/not_enough_coins_text_tinting.h"
 
 namespace {
@@ -50,15 +51,17 @@ void PopupResetMachineController::RefreshResettingContents() {
     if (HasFreeReset()) return;
 
     const Machine& machine = CurrentMachine();
-    const int price = ResetPrice();
     notEnoughTextTinting->currencyToCheck = Util::CurrencyWithId(machine.resetCurrency);
-    notEnoughTextTinting->SetRequiredCoins(price);
     currencyImage->DestroyChildren();
     AssetHelper::InstantiateAsset(machine.resetCurrencyPrefab, *currencyImage);
-    currencyAmount->SetText(std::to_string(price));
-    currencyButtonAmount->SetText(std::to_string(price));
     // The plain names are text keys too.
     currencyName->SetText(Localize(CurrenciesDicticionary::names.at(machine.resetCurrency)));
+    resetCost->show = [this](int price) {
+        notEnoughTextTinting->SetRequiredCoins(price);
+        currencyAmount->SetText(std::to_string(price));
+        currencyButtonAmount->SetText(std::to_string(price));
+    };
+    resetCost->Follow([] { return ResetPrice(); });
 }
 
 void PopupResetMachineController::DisplayFreeElements(bool show) {
@@ -86,11 +89,12 @@ void PopupResetMachineController::ChargeGemsAndResetTheMachine() {
     if (_isReseting) return;
     PlayerManager& player = *PlayerManager::Instance();
     const std::string& currency = CurrentMachine().resetCurrency;
-    const int price = ResetPrice();
-    if (!player.HasEnoughCurrency(currency, price)) return Util::OpenStore();
+    const std::optional<int> price = resetCost->Shown();
+    if (!price) return;
+    if (!player.HasEnoughCurrency(currency, *price)) return Util::OpenStore();
 
     _isReseting = true;
-    player.ChargeCurrency(currency, price);
+    player.ChargeCurrency(currency, *price);
     ResetMachine();
     HidePopup();
 }

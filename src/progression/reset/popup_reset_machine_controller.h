@@ -2,6 +2,7 @@
 
 #include "ui/popups/popup_base_controller.h"
 
+class LivePrice;
 class NotEnoughCoinsTextTinting;
 class PayWithAdCooldownController;
 class ResetMachineTimerController;
@@ -29,6 +30,7 @@ public:
     Ref<Label> currencyButtonAmount;
     Ref<Label> currencyName;
     Ref<NotEnoughCoinsTextTinting> notEnoughTextTinting;
+    Ref<LivePrice> resetCost;  // The machine's own timer may refill it while this shows, which changes the price.
     Ref<ResetMachineTimerController> resetMachineTimerController;  // Optional.
     Ref<Node> freeButton;
     Ref<Node> freeContentContainer;

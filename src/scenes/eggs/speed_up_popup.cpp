@@ -5,6 +5,7 @@
 #include "progression/opening/popup_speed_up_egg_hatching_controller.h"
 #include "scenes/eggs/boost_looks.h"
 #include "scenes/rewards/prize_parts.h"
+#include "ui/widgets/live_price.h"
 #include "ui/widgets/not_enough_coins_text_tinting.h"
 #include "ui/widgets/timer_behaviour.h"
 
@@ -108,6 +109,7 @@ void BuildSpeedUpPopup(Node& popups) {
     popup.payWithCoinsButton = pay.button.OnClick(popup, &Controller::OnOpenWithCoinsTap).node;
     popup.priceText = pay.amount.label;
     popup.coinCostTextTinter = pay.TintedBy(Currencies::COIN);
+    popup.coinCost = pay.amount.label.GetNode().Add<LivePrice>();
     popup.freeButton = FreeButton(buttons, "OpenFree", "popup_speed_up_egg_button_uptext")
                            .OnClick(popup, &Controller::OnOpenWithCoinsTap)
                            .node;

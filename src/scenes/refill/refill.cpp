@@ -11,6 +11,7 @@
 #include "scenes/main/main_screen.h"
 #include "scenes/rewards/prize_parts.h"
 #include "services/localization/localize_me.h"
+#include "ui/widgets/live_price.h"
 #include "ui/widgets/not_enough_coins_text_tinting.h"
 #include "ui/widgets/timer_behaviour.h"
 
@@ -105,6 +106,7 @@ void BuildPopupButtons(Node& panel, PopupResetMachineController& popup) {
     popup.currencyImage = pay.amount.icon.GetNode();
     popup.currencyButtonAmount = pay.amount.label;
     popup.notEnoughTextTinting = pay.TintedBy(Currencies::COIN);
+    popup.resetCost = pay.amount.label.GetNode().Add<LivePrice>();
 
     const auto video = OfferButton(buttons, "WatchAd", "reset_videoAd_singleString", "Icons/video", Hue::Blue);
     video.amount.label.GetNode().Add<LocalizeMe>("General_Free");

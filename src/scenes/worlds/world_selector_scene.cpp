@@ -13,6 +13,7 @@
 #include "screens/collection/popup_collection_content_controller.h"
 #include "screens/worlds/world_backgrounds_controller.h"
 #include "screens/worlds/world_tumblett_controller.h"
+#include "ui/widgets/live_price.h"
 #include "ui/widgets/not_enough_coins_text_tinting.h"
 
 namespace {
@@ -82,6 +83,7 @@ void BuildWorldLockedPopup(Node& popups) {
     popup.buyWithGemsButton = buy.node;
     popup.buyButtonText = price;
     popup.notEnoughGemsController = price.GetNode().Add<NotEnoughCoinsTextTinting>();
+    popup.worldCost = panel.Add<LivePrice>();  // On the panel: the buy button may come or go with the terms.
 }
 
 }  // namespace

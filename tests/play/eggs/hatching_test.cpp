@@ -5,6 +5,7 @@
 #include "progression/eggs/egg_manager.h"
 #include "progression/eggs/item_controller.h"
 #include "progression/opening/collect_egg_controller.h"
+#include "progression/opening/popup_speed_up_egg_hatching_controller.h"
 #include "progression/slots/slot_button_controller.h"
 #include "progression/slots/slots_controller.h"
 #include "scenes/eggs/slot_bar.h"
@@ -12,6 +13,7 @@
 #include "support/egg_test.h"
 #include "ui/popups/find_popup.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/not_enough_coins_text_tinting.h"
 
 namespace {
 
@@ -74,6 +76,29 @@ TEST_F(EggTest, OpeningAtOnceCostsExactlyThePriceShown) {
     Tap("OpenNow");
     EXPECT_EQ(Player().coins, 0);
     EXPECT_THAT(Player().collectedToys, SizeIs(11));
+}
+
+// The egg counts down behind the open popup, and its price with it: a player short of the first price can pay a
+// later one, and pays what is on show.
+TEST_F(EggTest, TheOpenNowPriceAndItsTintFollowTheCountdownWhileThePopupShows) {
+    StartWith(Hatching(10).Coins(0).Data(ToyChance(100)));
+    Tap("Slot1");
+    const auto popup = FindPopup<PopupSpeedUpEggHatchingController>();
+    const auto shown = [] { return std::stoi(TextAt("OpenNow/Amount")); };
+    const auto isRed = [popup] { return popup->priceText->color == popup->coinCostTextTinter->notEnoughColor; };
+    const int first = shown();
+    ASSERT_GT(first, 10);
+    PlayerManager::Instance()->GiveCoins(first - 1);
+    EXPECT_TRUE(isRed());
+
+    WaitUntil([&] { return popup->GetCoinCost() < first; }, SecondsLeft());
+    Step(0.1);
+    const int last = shown();
+    EXPECT_EQ(last, popup->GetCoinCost());
+    EXPECT_FALSE(isRed());
+    TapAtOnce("OpenNow");
+    EXPECT_EQ(first - 1 - Player().coins, last);
+    EXPECT_FALSE(Player().elementsInSlot[0]);
 }
 
 TEST_F(EggTest, AnEggFinishesWhenItWouldHaveAcrossRestarts) {

@@ -1,3 +1,4 @@
+#include "foundation/data/rows/machines.h"
 #include "gameplay/entities/contexts.h"
 #include "platform/clock.h"
 #include "services/localization/localization_manager.h"
@@ -11,6 +12,10 @@ using testing::IsEmpty;
 class RefillTest : public PlayTest {
 protected:
     static constexpr double kResetting = 4;
+
+    static double SecondsToGo() {
+        return (PlayerManager::Instance()->GetTImeToResetMachine() - platform::Clock().Now()).TotalSeconds();
+    }
 
     static int Resets() { return PlayerManager::Instance()->GetCurrentMachineResets(); }
 
@@ -91,17 +96,37 @@ TEST_F(RefillTest, AWatchedVideoRefillsAndThenCoolsDown) {
 }
 
 TEST_F(RefillTest, TheTimerRefillsTheMachineWhetherOrNotTheGameIsRunning) {
-    const auto secondsToGo = [] {
-        return (PlayerManager::Instance()->GetTImeToResetMachine() - platform::Clock().Now()).TotalSeconds();
-    };
     Start(0);
     EmptyTheMachine();
-    Skip(secondsToGo());
+    Skip(SecondsToGo());
     ExpectRefilled(1);
 
     EmptyTheMachine();
-    Restart(secondsToGo());
+    Restart(SecondsToGo());
     ExpectRefilled(2);
+}
+
+// A full machine costs more to refill than an empty one, and the timer may fill it while the popup shows.
+TEST_F(RefillTest, ThePriceOnShowFollowsTheTimersRefillAndIsWhatAPressCharges) {
+    Start(0);
+    const ::Machine& world = *::Machine::GetMachineById(::Machine::kFirstId);
+    ASSERT_LT(world.emptyResetPrice, world.resetPrice);
+    PlayerManager::Instance()->GiveCoins(world.resetPrice);
+    EmptyTheMachine();
+    Tap("RefillButton");
+    Tap("RefillFree");
+    ExpectRefilled(1);
+    EmptyTheMachine();
+
+    Tap("RefillButton");
+    EXPECT_EQ(TextAt("RefillPaid/Amount"), std::to_string(world.emptyResetPrice));
+    Skip(SecondsToGo());
+    Step(kResetting);
+    ASSERT_TRUE(IsOpen("PopupResetMachine"));
+    for (const char* price : {"RefillPaid/Amount", "PopupResetMachine/Cost/Amount"})
+        EXPECT_EQ(TextAt(price), std::to_string(world.resetPrice)) << price;
+    Tap("RefillPaid");
+    EXPECT_EQ(Player().coins, 0);
 }
 
 TEST_F(RefillTest, ExactlyEnoughCoinsPayForOnePlay) {

@@ -147,6 +147,20 @@ TEST_F(WorldSelectTest, InMayAButtonLeadsToTheSaleOnceADay) {
     EXPECT_THAT(Player().machinesUnlocked, ElementsAre("MACHINE_0004"));
 }
 
+TEST_F(WorldSelectTest, TheSaleEndsAtMidnightEvenWithItsPopupOpen) {
+    options.now = "2027-05-31T23:58:00-06:00";
+    StartWith(Profile().TutorialDone().Gems(250));
+    OpenWorlds();
+    Page("PreviousWorld");
+    Tap("Sale");
+    EXPECT_THAT(TextAt("PopupWorldLocked/Buy/Amount"), HasSubstr("30"));
+    Step(150);
+    EXPECT_THAT(TextAt("PopupWorldLocked/Buy/Amount"), HasSubstr("250"));
+    EXPECT_THAT(TextAt("PopupWorldLocked/Description"), Not(HasSubstr("30 gems")));
+    Tap("Buy");
+    EXPECT_EQ(Player().premiumCurrency, 0);
+}
+
 TEST_F(WorldSelectTest, TheTestersUnlockAnimationsChangeOnlyTheLook) {
     StartWith(Profile().TutorialDone());
     OpenWorlds();

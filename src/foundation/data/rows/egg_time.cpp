@@ -80,7 +80,6 @@ int EggTime::GetCoinCost(int amount, const std::string& eggRarity, float timeLef
     if (PlayerManager::Instance()->GetTutorialStep() != PlayerData::kTutorialDoneStep) return kPriceStep;
 
     const int cost = GetEggTimeByAmountAndRarity(amount, eggRarity, machineId)->coinsSpeedUpCost;
-    engine::log::Info("Amount: {} _ Rarity: {}_ Cost: {}", amount, eggRarity, cost);
     const float remaining = std::max<float>(kPriceStep, std::ceil(static_cast<float>(cost) * timeLeftPercentage));
     return engine::RoundToInt(std::ceil(remaining / kPriceStep) * kPriceStep);
 }
