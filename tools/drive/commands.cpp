@@ -96,7 +96,11 @@ void Ui(Call& call) {
             {{"path", control.path}, {"rect", {corner.x, corner.y, size.x, size.y}}, {"enabled", control.enabled}});
     }
     for (const ShownText& text : Texts()) {
-        call.answer["texts"].push_back({{"path", text.path}, {"text", text.text}, {"overflow", text.overflow}});
+        call.answer["texts"].push_back({{"path", text.path},
+                                        {"text", text.text},
+                                        {"overflow", text.overflow},
+                                        {"lines", text.lines},
+                                        {"size", std::round(text.size * 10) / 10}});
     }
 }
 

@@ -34,8 +34,10 @@ std::vector<ShownText> Texts() {
         const Rect rect = placement.toScreen.Bounds(placement.rect);
         if (label->Text().empty() || placement.alpha * label->color.a <= 0 || rect.Overlap(placement.clip).IsEmpty())
             continue;
+        const float size =
+            label->ShownSize() * placement.toScreen.Scale().y * engine::screen::kWidth / engine::screen::Pixels().x;
         texts.push_back({label->GetNode().Path(), label->ShownText(), engine::screen::ToSurface().Bounds(rect),
-                         label->Overflows(), label->MissesGlyphs()});
+                         label->Overflows(), label->MissesGlyphs(), label->ShownLines(), size});
     }
     return texts;
 }

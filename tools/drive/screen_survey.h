@@ -21,6 +21,8 @@ struct ShownText {
     Rect rect;
     bool overflow;
     bool missesGlyphs;
+    std::vector<std::string> lines = {};  // As wrapped.
+    float size = 0;                       // Of the letters, in pixels of a screen 540 wide.
 };
 
 // Those that a tap at their centre would reach now, from the back to the front.

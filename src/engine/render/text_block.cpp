@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include "engine/core/run_local.h"
+#include "engine/render/break_spaces.h"
 #include "engine/render/markup.h"
 
 namespace engine {
@@ -56,39 +57,82 @@ PangoAttribute* AttributeOf(const StyledText::Span& span) {
     return attribute;
 }
 
-bool IsUnspacedScript(gunichar character) {
-    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_THAI ||
-           (g_unichar_iswide(character) && g_unichar_get_script(character) != G_UNICODE_SCRIPT_HANGUL);
+bool IsKatakana(gunichar character) {
+    return character != 0x30fb && g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA;
 }
 
-bool CanBreakAt(const std::string& text, std::size_t offset) {
-    std::vector<PangoLogAttr> places(g_utf8_strlen(text.c_str(), -1) + 1);
-    pango_get_log_attrs(text.c_str(), std::ssize(text), -1, pango_language_from_string("th"), places.data(),
-                        std::ssize(places));
-    return places[g_utf8_strlen(text.c_str(), offset)].is_line_break;
+bool IsDense(gunichar character) {
+    return g_unichar_iswide(character) && g_unichar_get_script(character) != G_UNICODE_SCRIPT_HANGUL;
 }
 
-// Pango finds the places to wrap by itself, so a space that was put in only to allow a break is not shown: any
-// between Chinese or Japanese characters, and in Thai, which does space its phrases, those inside a word.
-std::string WithoutBreakSpaces(std::string text) {
-    for (std::size_t at = text.find(' ', 1); at != std::string::npos; at = text.find(' ', at + 1)) {
-        const gunichar before = g_utf8_get_char(g_utf8_prev_char(&text[at]));
-        if (!IsUnspacedScript(before) || !IsUnspacedScript(g_utf8_get_char(&text[at + 1]))) continue;
-        const std::string joined = std::string(text).erase(at, 1);
-        if (g_unichar_iswide(before) || !CanBreakAt(joined, at)) text = joined;
+bool IsLetter(gunichar character) {
+    return !g_unichar_isspace(character) && !g_unichar_ispunct(character);
+}
+
+struct Span {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// Where a line must not break, in byte offsets: inside a Korean word, which ends only at a space; inside a word
+// written in katakana; and among the last three letters of a paragraph in Chinese or Japanese, so that its last
+// line holds more than a kana or two.
+std::vector<Span> Unbreakable(const std::string& text) {
+    std::vector<Span> spans;
+    const auto keep = [&](std::size_t begin, std::size_t end) {
+        if (end > begin) spans.push_back({begin, end});
+    };
+    std::size_t word = 0, katakana = std::string::npos;
+    bool korean = false;
+    std::vector<std::size_t> letters, words;  // Where each starts, in the paragraph so far.
+    gunichar lastLetter = 0;
+    for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
+        const std::size_t offset = at - text.c_str();
+        const gunichar character = *at ? g_utf8_get_char(at) : 0;
+        const bool space = character == 0 || g_unichar_isspace(character);
+        if (space) {
+            if (korean) keep(word, offset);
+            korean = false;
+            word = offset + 1;
+        } else if (g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL) {
+            korean = true;
+        }
+        if (IsKatakana(character) && katakana == std::string::npos) katakana = offset;
+        if (!IsKatakana(character) && katakana != std::string::npos) {
+            keep(katakana, offset);
+            katakana = std::string::npos;
+        }
+        if (character != 0 && IsLetter(character)) {
+            letters.push_back(offset);
+            words.push_back(IsDense(character) ? offset : word);
+            lastLetter = character;
+        }
+        if (character == 0 || character == '\n') {
+            if (letters.size() > 3 && IsDense(lastLetter)) keep(words[letters.size() - 3], offset);
+            letters.clear();
+            words.clear();
+        }
+        if (character == 0) break;
     }
-    return text;
+    return spans;
 }
 
 void SetText(PangoLayout* layout, const std::string& text, bool markup) {
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), std::ssize(text)), &g_free);
-    const StyledText styled = markup ? StyledText::Parse(WithoutBreakSpaces(valid.get())) : StyledText{valid.get()};
+    std::string drawn = WithoutBreakSpaces(valid.get());
+    const StyledText styled = markup ? StyledText::Parse(drawn) : StyledText{std::move(drawn)};
     pango_layout_set_text(layout, styled.text.data(), static_cast<int>(styled.text.size()));
 
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
     for (const StyledText::Span& span : styled.spans) pango_attr_list_change(attributes, AttributeOf(span));
+    for (const auto [begin, end] : Unbreakable(styled.text)) {
+        PangoAttribute* together = pango_attr_allow_breaks_new(false);
+        together->start_index = begin;
+        together->end_index = end;
+        pango_attr_list_insert(attributes, together);
+    }
     // The font tucks an apostrophe so close that it sticks to its neighbours.
     for (std::size_t at = styled.text.find('\''); at != std::string::npos; at = styled.text.find('\'', at + 1)) {
         PangoAttribute* room = pango_attr_letter_spacing_new(kApostropheRoom * PANGO_SCALE);
@@ -177,6 +221,7 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color colo
             shrinkTo(kSmallestSize);
         }
     }
+    this->fontSize = fontSize;
     thickening_ = HasDenseScript(text) ? 0 : fontSize * kThickening;
     missesGlyphs = pango_layout_get_unknown_glyphs_count(layout) > 0;
     padding = std::ceil(outline_ + fontSize * 0.3f);
@@ -197,6 +242,16 @@ bool TextBlock::TrySize(float fontSize, Vec2 box) {
     extent.x += 2 * outline_;
     left_ -= outline_;
     return fits;
+}
+
+std::vector<std::string> TextBlock::Lines() const {
+    const char* text = pango_layout_get_text(layout_.get());
+    std::vector<std::string> lines;
+    for (const GSList* line = pango_layout_get_lines_readonly(layout_.get()); line; line = line->next) {
+        const auto* each = static_cast<const PangoLayoutLine*>(line->data);
+        lines.emplace_back(text + each->start_index, each->length);
+    }
+    return lines;
 }
 
 Bitmap TextBlock::Rasterise(int width, int height) const {

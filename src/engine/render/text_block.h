@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/render/picture.h"
@@ -28,9 +29,12 @@ public:
     TextBlock(const std::string& text, const TextStyle& style, Color color, Vec2 box);
 
     Bitmap Rasterise(int width, int height) const override;
+    // As they are drawn, each without the line break that ends it.
+    std::vector<std::string> Lines() const;
 
     Vec2 extent{};  // Of the lines themselves; the picture is larger by `padding` all round.
     float padding = 0;
+    float fontSize = 0;  // That it was drawn at.
     bool overflows = false;
     bool missesGlyphs = false;
 

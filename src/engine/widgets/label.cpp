@@ -1,5 +1,6 @@
 #include "engine/widgets/label.h"
 
+#include "engine/render/break_spaces.h"
 #include "engine/render/markup.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ void Label::SetText(std::string text) {
 }
 
 std::string Label::ShownText() const {
-    return style.markup ? StyledText::Parse(text_).text : text_;
+    std::string drawn = WithoutBreakSpaces(text_);
+    return style.markup ? StyledText::Parse(drawn).text : drawn;
 }
 
 const std::shared_ptr<TextBlock>& Label::Shape(Shaped& shaped, Vec2 box) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/graphic.h"
 #include "engine/render/text_block.h"
@@ -17,7 +18,9 @@ public:
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
-    std::string ShownText() const;  // Without its tags.
+    std::string ShownText() const;  // As it is drawn: without its tags, nor the spaces that only allow a break.
+    std::vector<std::string> ShownLines() { return Block()->Lines(); }
+    float ShownSize() { return Block()->fontSize; }  // In the node's own units.
 
     bool Overflows() { return Block()->overflows; }
     bool MissesGlyphs() { return Block()->missesGlyphs; }

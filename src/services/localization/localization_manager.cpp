@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/render/break_spaces.h"
 #include "engine/render/text_block.h"
 #include "foundation/data/dao.h"
 #include "platform/device_facts.h"
@@ -91,5 +92,8 @@ std::string LocalizationManager::Lookup(std::string_view key, int depth) const {
 std::string LocalizationManager::BreakLines(const std::string& rowText) const {
     const bool unspaced =
         language == "Japanese" || language.starts_with("Chinese") || language == "Korean" || language == "Thai";
-    return unspaced && !engine::Contains(rowText, "<") ? InsertBreakSpaces(rowText) : rowText;
+    if (!unspaced || engine::Contains(rowText, "<")) return rowText;
+    std::string spaced = InsertBreakSpaces(rowText);
+    engine::MarkBreakSpaces(spaced, rowText);
+    return spaced;
 }

@@ -1,3 +1,5 @@
+#include "engine/core/strings.h"
+#include "engine/render/break_spaces.h"
 #include "engine/render/markup.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -59,16 +61,41 @@ TEST_F(DrawingTest, ALabelShrinksBeforeItOverflowsAndKnowsEveryScript) {
     EXPECT_TRUE(label.Overflows());
 }
 
-TEST_F(DrawingTest, ASpaceInsideAThaiOrJapaneseWordTakesNoRoom) {
+TEST_F(DrawingTest, ASpaceThatOnlyAllowsABreakTakesNoRoom) {
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 40));
     const auto width = [&](const char* text) {
         label.SetText(text);
         return label.PreferredSize(400).x;
     };
+    engine::MarkBreakSpaces("ที่ปรึ กษา", "ที่ปรึกษา");
+    engine::MarkBreakSpaces("おも ちゃ", "おもちゃ");
+    engine::MarkBreakSpaces("월 드의", "월드의");
     EXPECT_EQ(width("ที่ปรึ กษา"), width("ที่ปรึกษา"));
     EXPECT_EQ(width("おも ちゃ"), width("おもちゃ"));
+    EXPECT_EQ(width("새 월 드의"), width("새 월드의"));
     EXPECT_GT(width("เป็ด ที่ปรึกษา"), width("เป็ดที่ปรึกษา"));
     EXPECT_GT(width("새 장난감"), width("새장난감"));
+    EXPECT_GT(width("有 了 它"), width("有了它")) << "a space of the text's own";
+}
+
+// However narrow the label, no line breaks inside a Korean or katakana word, and none holds just a kana or two.
+TEST_F(DrawingTest, LinesBreakOnlyWhereTheirScriptAllows) {
+    Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
+    for (const char* text : {"부스트를 잘 쓰면 월드의 장난감 100개를 다 모을 수 있어.", "データを販売しない",
+                             "評価してくれる？", "設定のプライバシーポリシー", "ネオンとコバルトでできた NeCo よ。"}) {
+        label.SetText(text);
+        for (float width = 60; width <= 400; width += 5) {
+            label.GetNode().SetWidth(width);
+            const std::vector<std::string> lines = label.ShownLines();
+            if (label.Overflows() || lines.size() < 2) continue;
+            SCOPED_TRACE(fmt::format("{} at {}: {}", text, width, engine::Join(lines, "/")));
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+                if (engine::Contains(text, "부스트")) EXPECT_TRUE(lines[i].ends_with(' '));
+                EXPECT_FALSE(lines[i].ends_with("ポ") || lines[i].ends_with("リ") || lines[i].ends_with("バ"));
+            }
+            EXPECT_GE(engine::ToCodePoints(engine::Trim(lines.back(), " 。？")).size(), 3u);
+        }
+    }
 }
 
 TEST_F(DrawingTest, OnlyKnownTagsLeaveTheText) {

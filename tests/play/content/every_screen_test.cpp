@@ -1,7 +1,11 @@
+#include <cctype>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/render/markup.h"
 #include "engine/render/screen.h"
 #include "foundation/data/dao.h"
 #include "services/localization/localization_manager.h"
@@ -9,6 +13,97 @@
 #include "ui/popups/popup_manager.h"
 
 namespace {
+
+std::string WithoutSpaces(std::string_view text) {
+    std::string joined(text);
+    std::erase(joined, ' ');
+    return joined;
+}
+
+bool IsKana(char32_t c) {
+    return (c >= 0x3041 && c <= 0x30ff && c != 0x30fb) || (c >= 0xff66 && c <= 0xff9f);
+}
+
+bool IsClosingMark(char32_t c) {
+    return std::u32string_view(U")]｝〕〉》」』】〙〗〟’”｠»、。，．！？）：；%,.:;!?").find(c) !=
+           std::u32string_view::npos;
+}
+
+// The texts of the language, as the player should read them, to be told from the spaces that a label draws.
+class Cells {
+public:
+    Cells() {
+        const Localization::Column column = Localization::ColumnOf(LocalizationManager::Instance()->language);
+        std::map<std::string, std::string> byKey;
+        for (const Localization& row : DAO::Data().Internationalization.Localization)
+            byKey.try_emplace(engine::ToLower(row.key), row.*column);
+        for (auto [key, text] : byKey) {
+            for (const char* placeholder : {"title", "egg", "eggs", "MACHINE_0002_name", "MACHINE_0003_name"}) {
+                const std::string name = placeholder == std::string_view("title")  ? "game_title"
+                                         : placeholder == std::string_view("egg")  ? "egg_general_singular"
+                                         : placeholder == std::string_view("eggs") ? "eggs_general_plural"
+                                                                                   : engine::ToLower(placeholder);
+                text = engine::Replace(text, fmt::format("<{}>", placeholder), byKey[name]);
+            }
+            text = engine::StyledText::Parse(text).text;
+            if (engine::Contains(text, "{")) {
+                withSlots_.push_back(PiecesOf(text));
+            } else {
+                whole_[WithoutSpaces(text)].insert(text);
+            }
+        }
+    }
+
+    // Whether a label draws its text with the spaces of a cell that it is made from, if it is made from one.
+    bool SpacedAsTheirs(const std::string& drawn) const {
+        const std::string joined = WithoutSpaces(drawn);
+        if (const auto found = whole_.find(joined); found != whole_.end()) return found->second.contains(drawn);
+        for (const std::vector<std::string>& pieces : withSlots_) {
+            if (const auto spaced = Matching(pieces, drawn)) return *spaced;
+        }
+        return true;
+    }
+
+private:
+    static std::vector<std::string> PiecesOf(const std::string& text) {
+        std::vector<std::string> pieces;
+        std::size_t begin = 0;
+        for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', begin)) {
+            pieces.push_back(engine::Trim(text.substr(begin, open - begin), " "));
+            begin = text.find('}', open) == std::string::npos ? text.size() : text.find('}', open) + 1;
+        }
+        pieces.push_back(engine::Trim(text.substr(begin), " "));
+        return pieces;
+    }
+
+    // Empty when the pieces do not make the drawn text, with anything between them; otherwise whether each piece is
+    // drawn with its own spaces.
+    static std::optional<bool> Matching(const std::vector<std::string>& pieces, const std::string& drawn) {
+        std::string joined;
+        std::vector<std::size_t> at;  // Of each joined byte, in the drawn text.
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i] != ' ') {
+                joined += drawn[i];
+                at.push_back(i);
+            }
+        }
+        std::size_t from = 0;
+        bool spaced = true;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const std::string piece = WithoutSpaces(pieces[i]);
+            if (piece.empty()) continue;
+            const std::size_t found = i + 1 == pieces.size() && joined.ends_with(piece) ? joined.size() - piece.size()
+                                                                                        : joined.find(piece, from);
+            if (found == std::string::npos || found < from || (i == 0 && found != 0)) return std::nullopt;
+            spaced = spaced && drawn.substr(at[found], at[found + piece.size() - 1] + 1 - at[found]) == pieces[i];
+            from = found + piece.size();
+        }
+        return spaced;
+    }
+
+    std::map<std::string, std::set<std::string>> whole_;
+    std::vector<std::vector<std::string>> withSlots_;
+};
 
 // With TUMBLETTA_PICTURES set to a folder, a picture of each screen is left there.
 class EveryScreenTest : public Tour, public testing::WithParamInterface<const char*> {
@@ -35,6 +130,47 @@ protected:
         if (has("{") || has("}") || has("<") || has(">")) Complain(shown.path, "shows a placeholder:" + text);
         if (shown.missesGlyphs) Complain(shown.path, "lacks a glyph:" + text);
         if (shown.overflow) Complain(shown.path, "overflows:" + text);
+        if (!Texts().SpacedAsTheirs(shown.text)) Complain(shown.path, "is not spaced as its text:" + text);
+        if (const std::string fault = LineBreakFault(shown); !fault.empty()) Complain(shown.path, fault + ":" + text);
+    }
+
+    // No line starts with a closing mark, and none holds no more than a kana or two.
+    static std::string LineBreakFault(const drive::ShownText& shown) {
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < shown.lines.size(); ++i) {
+            const std::u32string line = engine::ToCodePoints(shown.lines[i]);
+            std::u32string letters = line;
+            std::erase_if(letters, [](char32_t c) {
+                return c == ' ' || c == 0x3000 || IsClosingMark(c) ||
+                       std::u32string_view(U"([｛〔〈《「『【〘〖〝‘“｟«（").find(c) != std::u32string_view::npos;
+            });
+            if (shown.lines.size() > 1 && !letters.empty() && letters.size() <= 2 &&
+                std::ranges::all_of(letters, IsKana)) {
+                return "leaves a kana alone on a line";
+            }
+            next += shown.lines[i].size();
+            if (i + 1 == shown.lines.size() || line.empty() || shown.text.substr(next, 1) == "\n") {
+                next += shown.text.substr(next, 1) == "\n";
+                continue;
+            }
+            const char32_t after = engine::ToCodePoints(shown.lines[i + 1]).front();
+            if (IsClosingMark(after)) return "breaks a line before a closing mark";
+        }
+        return "";
+    }
+
+    const Cells& Texts() {
+        if (!cells_ || cellsLanguage_ != LocalizationManager::Instance()->language) {
+            cells_.emplace();
+            cellsLanguage_ = LocalizationManager::Instance()->language;
+        }
+        return *cells_;
+    }
+
+    static float CanvasScale(engine::Node& node) {
+        Ref<engine::Node> root = node.Parent();
+        while (root && root->Parent()) root = root->Parent();
+        return node.ToWorld().Scale().y / (root ? root->ToWorld().Scale().y : 1);
     }
 
     // Puts each text into the label that would show it.
@@ -42,7 +178,13 @@ protected:
         Label& label = *PopupManager::Find(popup)->GetNode().FindDescendant(labelName)->Get<Label>();
         for (const std::string& key : keys) {
             label.SetText(Localize(key));
-            ExpectReadable({popup + "/" + labelName, label.ShownText(), {}, label.Overflows(), label.MissesGlyphs()});
+            ExpectReadable({popup + "/" + labelName,
+                            label.ShownText(),
+                            {},
+                            label.Overflows(),
+                            label.MissesGlyphs(),
+                            label.ShownLines(),
+                            label.ShownSize() * CanvasScale(label.GetNode())});
         }
     }
 
@@ -55,6 +197,8 @@ private:
     }
 
     std::set<std::string> complaints_;
+    std::optional<Cells> cells_;
+    std::string cellsLanguage_;
     int pictures_ = 0;
 };
 

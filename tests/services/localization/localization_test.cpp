@@ -78,6 +78,24 @@ TEST_F(LocalizationTest, ALabelWithItsOwnTextsUsesTheDevicesLanguage) {
     }
 }
 
+TEST_F(LocalizationTest, TheSpacesThatAllowABreakStayInTheTextButAreNotDrawn) {
+    const std::string tip = "부스트를 잘 쓰면 월드의 장난감 100개를 다 모을 수 있어.";
+    const std::string count = "지금까지 모은 장난감은 모두 {0}개야. 정말 대단하구나!";
+    patchData = [&](Datamodel& data) {
+        data.Internationalization.Localization = {{.key = "tip", .Korean = tip}, {.key = "count", .Korean = count}};
+    };
+    Launch();
+    Texts().ChangeLanguage("Korean");
+    ASSERT_GT(Localize("tip").size(), tip.size());
+    ASSERT_GT(Localize("count").size(), count.size());
+
+    engine::Node& label = NewLabel();
+    label.Get<engine::Label>()->SetText(Localize("tip"));
+    EXPECT_EQ(label.Get<engine::Label>()->ShownText(), tip);
+    label.Get<engine::Label>()->SetText(Localize("count", 12) + "\n" + Localize("tip"));
+    EXPECT_EQ(label.Get<engine::Label>()->ShownText(), engine::Format(count, 12) + "\n" + tip);
+}
+
 TEST(LineBreaks, SpacesGoBetweenPunctuationOrEvenlyButNeverInsideASlotOrCharacter) {
     for (const std::string broken : {
              "一二三四五六七八九十一」 「四五六七八九十一二三四五",
