@@ -11,11 +11,14 @@ protected:
 
     // Begins with a clean install, stops early at the end of the game or at an error, and prints the milestones.
     void PlayDays(int days);
+    // Begins with a clean install in a folder of its own, and plays without a break for so long. This player stays
+    // even when there is nothing to do, and spends coins on eggs before anything else.
+    void PlayAtOneGo(double minutes);
 
     Diary diary;
 
 private:
-    void PlaySitting();
+    void PlaySitting(double seconds);
     bool TakeTurn();  // False when the sitting holds nothing more.
     double SecondsLeftToPlay() const;
     static const PlayerManager& Record() { return *PlayerManager::Instance(); }
@@ -68,4 +71,6 @@ private:
     engine::DateTime sittingEnd_;
     int emptyGrabs_ = 0;           // In a row.
     bool hasChosenWorld_ = false;  // Today.
+    bool isEager_ = false;
+    int gamesAtOneGo_ = 0;
 };

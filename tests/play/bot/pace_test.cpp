@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "play/bot/bot.h"
@@ -56,6 +57,27 @@ TEST_F(PaceTest, TheFirstWeek) {
     ExpectHatchingToGrow();
     EXPECT_THAT(diary.When("World 2").day, Between(3, 5));
     EXPECT_FALSE(diary.Has("World 3"));
+}
+
+// Someone who plays on and hatches with coins whenever they can meets toys steadily, in every game and not on average.
+TEST_F(PaceTest, TwentyMinutesAtOneGo) {
+    constexpr int kGames = 20;
+    constexpr double kMinutes = 20;
+    const std::uint64_t firstSeed = options.seed;
+    std::vector<int> toys;
+    std::string table = "| Seed | First toy, minute | Toys at 20 minutes |\n| ---: | ---: | ---: |\n";
+    for (int game = 0; game < kGames && !HasFailure(); ++game) {
+        const std::uint64_t seed = options.seed = firstSeed + game;
+        PlayAtOneGo(kMinutes);
+        const double firstToy = diary.When("First toy").minutesPlayed;
+        toys.push_back(diary.now.toys);
+        table += fmt::format("| {} | {:.1f} | {} |\n", seed, firstToy, toys.back());
+        EXPECT_LT(firstToy, 2) << "seed " << seed;
+        EXPECT_GE(toys.back(), 6) << "seed " << seed;
+    }
+    fmt::print("{}", table);
+    std::ranges::nth_element(toys, toys.begin() + std::ssize(toys) / 2);
+    EXPECT_THAT(toys[toys.size() / 2], Between(7, 10)) << "in the median game";
 }
 
 TEST_F(PaceTest, ToTheEnd) {

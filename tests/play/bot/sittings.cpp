@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/clock.h"
 #include "play/bot/bot.h"
 
@@ -27,21 +29,31 @@ void Bot::PlayDays(int days) {
         for (const int hour : kSittingHours) {
             options.seed += kSeedStride;  // As on a phone, no launch repeats the draws of another.
             if (const double away = (midnight.AddHours(hour) - Now()).TotalSeconds(); away > 0) Relaunch(away);
-            PlaySitting();
+            PlaySitting(kSittingSeconds);
         }
     }
     fmt::print("{}", diary.Table());
 }
 
-void Bot::PlaySitting() {
+void Bot::PlayAtOneGo(double minutes) {
+    options.dataDir = fmt::format("{}/{}", dataFolder.Path(), ++gamesAtOneGo_);
+    std::filesystem::create_directories(options.dataDir);
+    options.now = kInstallTime;
+    diary = Diary();
+    isEager_ = true;
+    Launch();
+    PlaySitting(minutes * 60);
+}
+
+void Bot::PlaySitting(double seconds) {
     const engine::DateTime start = Now();
     const double minutesBefore = diary.now.minutesPlayed;
-    sittingEnd_ = start.AddSeconds(kSittingSeconds);
+    sittingEnd_ = start.AddSeconds(seconds);
     emptyGrabs_ = 0;
     EnterMachine();
 
     int spoiledTurns = 0;
-    for (bool busy = true; busy && SecondsLeftToPlay() > 0;) {
+    for (bool busy = true; (busy || isEager_) && SecondsLeftToPlay() > 0;) {
         try {
             Step(kThinkingSeconds);
             ClosePopups();
@@ -58,9 +70,9 @@ void Bot::PlaySitting() {
 }
 
 bool Bot::TakeTurn() {
-    return OpenReadyEgg() || ClaimTask() || SpinWheel() || OpenChest() || RevealPuzzlePiece() || BuySlot() ||
-           OpenWorld() || MoveOn() || BuyHat() || SpinGacha() || GrabEgg() || PayToHatch() || GrabTreasure() ||
-           Refill() || WaitForEgg();
+    return OpenReadyEgg() || (isEager_ && PayToHatch()) || ClaimTask() || SpinWheel() || OpenChest() ||
+           RevealPuzzlePiece() || BuySlot() || OpenWorld() || MoveOn() || BuyHat() || SpinGacha() || GrabEgg() ||
+           PayToHatch() || GrabTreasure() || Refill() || WaitForEgg();
 }
 
 double Bot::SecondsLeftToPlay() const {

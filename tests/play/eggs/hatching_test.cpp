@@ -1,4 +1,6 @@
 #include "foundation/data/dao.h"
+#include "foundation/data/rows/content_data.h"
+#include "foundation/data/rows/machines.h"
 #include "gameplay/content/items_helper.h"
 #include "gameplay/entities/contexts.h"
 #include "progression/catalogs/toy_manager.h"
@@ -158,6 +160,37 @@ TEST_F(EggTest, AnUnluckyStreakEndsInAToy) {
     Tap("Slot2");
     EXPECT_THAT(OpenPopups(), ElementsAre("PopupCollectEgg"));
     EXPECT_EQ(Player().eggsOpened, 0);
+}
+
+// The common egg is the one that the machine offers most, and the least generous.
+const Egg& CommonEggOf(const std::string& machineId) {
+    for (const ContentData* row : ContentData::GetContentForMachineByType(machineId, "EGG")) {
+        const Egg& egg = *EggManager::Instance()->GetOneById(row->entityId);
+        if (egg.rarity == "COMMON" && row->weight > 0) return egg;
+    }
+    throw std::runtime_error("No common egg in " + machineId);
+}
+
+// On the shipped data, opening one common egg after another.
+TEST_F(EggTest, UntilAWorldHasThirtyToysNoMoreThanTwoEggsInARowHoldNoToy) {
+    constexpr int kToys = 30, kMostEggs = 200;
+    StartWith(Profile().TutorialDone());
+    SlotButtonController& slot = *SlotsController::Find()->slotControllers.at(0);
+    for (const ::Machine* world : ::Machine::GetAll()) {
+        const Egg& egg = CommonEggOf(world->id);
+        const auto toys = [&] { return ToyManager::Instance()->GetOwnedToysByMachineCount(world->id); };
+        int dry = 0, longestDry = 0;
+        for (int eggs = 0; toys() < kToys && eggs < kMostEggs; ++eggs) {
+            const int before = toys();
+            PlayerManager::Instance()->GrantEgg(egg.id, slot.slotIndex);
+            slot.CollectEgg(true);
+            dry = toys() > before ? 0 : dry + 1;
+            longestDry = std::max(longestDry, dry);
+            for (int popups = 0; !OpenPopups().empty() && popups < 5; ++popups) Back();
+        }
+        EXPECT_EQ(toys(), kToys) << world->id;
+        EXPECT_LE(longestDry, 2) << world->id;
+    }
 }
 
 // Closing the comic ends the tutorial, so this takes it away unclosed and seeds the first egg.
