@@ -56,6 +56,14 @@ void PlayTest::Relaunch(double secondsAway) {
     game->Start();
 }
 
+void PlayTest::RelaunchAfterAKill() {
+    options.now = platform::Clock().Now().ToIso();
+    game.reset();
+    game = std::make_unique<drive::Harness>(options);
+    profile_.Configure();
+    game->Start();
+}
+
 void PlayTest::Restart(double secondsAway) {
     Relaunch(secondsAway);
     EnterMachine();

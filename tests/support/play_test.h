@@ -24,6 +24,8 @@ protected:
     // Quits, lets that much time pass, and launches again with the same data.
     void Relaunch(double secondsAway = 0);
     void Restart(double secondsAway = 0);  // Relaunch and EnterMachine.
+    // Launches again with the same data after the game was killed: no pause or quit handler has run.
+    void RelaunchAfterAKill();
 
     void Step(double seconds) { game->Step(seconds); }
     void WaitUntil(const std::function<bool()>& condition, double seconds = 10);

@@ -59,6 +59,7 @@ void PlayerManager::OnStart() {
         Prefs().SetInt(tutorial_flags::kFinished, Prefs().GetInt(tutorial_flags::kEverFinished));
     }
     player = GetDataFromJsonFile();
+    loadedSaveTime_ = player.LastSavedTime;
     InitializePlayer();
     GrantFirstRunCoins();
     RewardEarlyPlayer();

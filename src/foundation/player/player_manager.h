@@ -53,6 +53,9 @@ public:
     void SavePlayerOnExit();
     void PreparePlayerToSave();
 
+    // When the record that this run began with was saved; Min() for a new one.
+    DateTime LoadedSaveTime() const { return loadedSaveTime_; }
+
     // The saved record, or else the backup's, or else a new one. It is not put in use.
     PlayerData GetDataFromJsonFile();
     PlayerData TryToDeserializePlayer() { return GetDataFromJsonFile(); }
@@ -336,6 +339,7 @@ private:
 
     SaveFile saveFile_;
     bool mayWrite_ = false;
+    DateTime loadedSaveTime_ = DateTime::Min();
     bool saveRequested_ = false;
     std::string json;          // The record as it was last prepared for saving.
     std::string dataRetained;  // The other copy, while the player chooses.

@@ -7,19 +7,21 @@
 #include "screens/ads/rewarded_video.h"
 #include "ui/popups/popup_manager.h"
 
-void WatchAdBehaviour::WatchAd(std::function<void(bool)> onWatchingAddHandler) {
+void WatchAdBehaviour::WatchAd(std::function<void(bool)> onWatchingAddHandler, int promisedCoins) {
     auto answer = [handler = onWatchingAddHandler ? std::move(onWatchingAddHandler) : callback](bool watched) {
         if (handler) handler(watched);
     };
-    IsVideoAvailable() ? PlayRewardedVideo(std::move(answer)) : answer(false);
+    IsVideoAvailable() ? PlayRewardedVideo(std::move(answer), promisedCoins) : answer(false);
 }
 
 void WatchAdBehaviour::WatchAd(int coinsAmount) {
     AnnounceRequest();
-    WatchAd([self = Ref(*this), coinsAmount](bool watched) {
-        if (watched) PlayerManager::Instance()->GiveCoins(coinsAmount);
-        if (self && self->callback) self->callback(watched);
-    });
+    WatchAd(
+        [self = Ref(*this), coinsAmount](bool watched) {
+            if (watched) PlayerManager::Instance()->GiveCoins(coinsAmount);
+            if (self && self->callback) self->callback(watched);
+        },
+        coinsAmount);
 }
 
 void WatchAdBehaviour::WatchAd() {

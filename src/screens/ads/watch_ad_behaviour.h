@@ -9,8 +9,9 @@ class WatchAdBehaviour : public Component {
 public:
     static constexpr int kFlyingAdAmount = -1;  // Stands for whatever the flying button pays now.
 
-    // Answers false at once when there is no video. An empty handler stands for `callback`.
-    void WatchAd(std::function<void(bool)> onWatchingAddHandler);
+    // Answers false at once when there is no video. An empty handler stands for `callback`. A handler that grants
+    // coins names them, so that they are paid even when the game is killed before it has answered.
+    void WatchAd(std::function<void(bool)> onWatchingAddHandler, int promisedCoins = 0);
     void WatchAd(int coinsAmount);
     void WatchAd();  // For the usual amount.
 

@@ -100,7 +100,8 @@ void PopupGetCoinController::ViewAddForExtraCoins() {
     lastCoinsAdAt() = RunTime();
     const auto onResult = OwnedBy(*this, [this](bool watched) { AfterBonusVideo(watched); });
     const Ref<WatchAdBehaviour> video = GetNode().Get<WatchAdBehaviour>();
-    video ? video->WatchAd(onResult) : AdManager::Instance()->RewardWithAd(onResult);
+    video ? video->WatchAd(onResult, bonusCoinsAmount())
+          : AdManager::Instance()->RewardWithAd(onResult, bonusCoinsAmount());
 }
 
 void PopupGetCoinController::AfterBonusVideo(bool watched) {

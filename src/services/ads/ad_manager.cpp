@@ -1,10 +1,12 @@
 #include "services/ads/ad_manager.h"
 
+#include "foundation/boot/initialization_manager.h"
 #include "foundation/player/player_manager.h"
 #include "foundation/utils/utils.h"
 #include "platform/ads.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "services/ads/video_reward_promise.h"
 #include "services/audio/audio_manager.h"
 #include "ui/util/util.h"
 
@@ -62,18 +64,25 @@ void AdManager::OnStart() {
                      {platform::AdUnit::RewardedVideo, platform::AdUnit::Interstitial});
     Ads().UseClientSideRewards(true);
     Prefs().SetInt(kInAdKey, 0);
+    StartRoutine(PayForVideoOfAStoppedRun());
+}
+
+Routine AdManager::PayForVideoOfAStoppedRun() {
+    co_await InitializationManager::Ready();
+    video_reward_promise::KeepLeftOver();
 }
 
 void AdManager::OnAppPause(bool paused) {
     Ads().SetPaused(paused);
 }
 
-void AdManager::RewardWithAd(std::function<void(bool)> onResult) {
+void AdManager::RewardWithAd(std::function<void(bool)> onResult, int promisedCoins) {
     if (!rewardedVideoAvailability) return;
     // A video that has just closed is settled first, or its reward would go to the new caller.
     SettleClosedVideo();
     AudioManager::Instance()->MuteAll();
     callback = std::move(onResult);
+    promisedCoins_ = promisedCoins;
     Ads().ShowRewardedVideo();
 }
 
@@ -113,6 +122,11 @@ void AdManager::RewardedVideoAdOpenedEvent() {
     Prefs().SetInt(kInAdKey, 1);
 }
 
+void AdManager::RewardedVideoAdRewardedEvent() {
+    rewardUser = true;
+    if (callback) video_reward_promise::Make(promisedCoins_);
+}
+
 void AdManager::RewardedVideoAdClosedEvent() {
     closing_ = After(kRewardGraceSeconds, [this] {
         closing_ = {};
@@ -136,7 +150,14 @@ void AdManager::OfferWallCreditedEvent(int gems) {
 }
 
 void AdManager::FinishVideo(bool rewarded) {
-    if (const auto answer = std::exchange(callback, {})) engine::Guarded(*this, [&] { answer(rewarded); });
+    const auto answer = std::exchange(callback, {});
+    promisedCoins_ = 0;
+    if (answer && rewarded) {
+        video_reward_promise::Keep([&] { engine::Guarded(*this, [&] { answer(true); }); });
+    } else {
+        video_reward_promise::Forget();
+        if (answer) engine::Guarded(*this, [&] { answer(false); });
+    }
     isShowingAd = false;
     Prefs().SetInt(kInAdKey, 0);
     AudioManager::Instance()->UnmuteAll();

@@ -10,8 +10,9 @@ class AdManager : public Singleton<AdManager> {
 public:
     // Shows a video and answers once, a second after it closes, whether it earned its reward; a video that fails to
     // show answers false at once. While IsReady() is false nothing happens and there is no answer. A second request
-    // takes the place of the first.
-    void RewardWithAd(std::function<void(bool)> onResult);
+    // takes the place of the first. When the answer grants coins, name them: from the moment the video earns them
+    // until the answer has been saved they are kept where a game that is killed finds them at its next start.
+    void RewardWithAd(std::function<void(bool)> onResult, int promisedCoins = 0);
     bool IsReady() const { return rewardedVideoAvailability; }
 
     // Loads an interstitial and shows it when it is ready.
@@ -37,9 +38,10 @@ public:
 private:
     // Answers for a video that has closed but is still in its second of grace; false when there is none.
     bool SettleClosedVideo();
+    Routine PayForVideoOfAStoppedRun();
     void RewardedVideoAdOpenedEvent();
     void RewardedVideoAdClosedEvent();
-    void RewardedVideoAdRewardedEvent() { rewardUser = true; }
+    void RewardedVideoAdRewardedEvent();
     void RewardedVideoInitFailEvent() { FinishVideo(false); }
     void VideoAvailabilityChangedEvent();
     void InterstitialAdReadyEvent();
@@ -47,6 +49,7 @@ private:
     void FinishVideo(bool rewarded);
 
     std::function<void(bool)> callback;
+    int promisedCoins_ = 0;  // What the callback grants.
     bool rewardUser = false;
     RoutineHandle closing_;
     std::unique_ptr<engine::Object> bindings_;  // Owns the subscriptions to the advertising service.

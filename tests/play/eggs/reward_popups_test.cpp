@@ -1,3 +1,4 @@
+#include "platform/desktop/stand_in_ads.h"
 #include "platform/preferences.h"
 #include "progression/catalogs/item_catalogs.h"
 #include "progression/rewards/reward_keys.h"
@@ -96,6 +97,43 @@ TEST_F(RewardPopupsTest, AVideoMultipliesGrabbedCoinsAtMostOnceAMinute) {
     Back();
     GrabCoins(5);
     EXPECT_TRUE(CanTap("PopupGetCoin/WatchAd"));
+}
+
+TEST_F(RewardPopupsTest, CoinsThatAVideoEarnedArePaidOnceWhenTheGameIsKilledBeforeItsAnswer) {
+    StartWith(Profile().TutorialDone().Coins(0));
+    Step(60);
+    GrabCoins(40);
+    Tap("PopupGetCoin/WatchAd");
+    Step(platform::StandInAds::kAdSeconds + 0.3);
+    ASSERT_EQ(Player().coins, 40);
+
+    RelaunchAfterAKill();
+    EnterMachine();
+    EXPECT_EQ(Player().coins, 120);
+    RelaunchAfterAKill();
+    EnterMachine();
+    EXPECT_EQ(Player().coins, 120);
+}
+
+// The moments at which a kill can leave a promise behind: before the coins were granted, or after.
+TEST_F(RewardPopupsTest, APromiseLeftByAKillIsPaidUnlessTheLastSaveHoldsIt) {
+    StartWith(Profile().TutorialDone().Coins(0));
+    const struct {
+        std::optional<double> payingSecondsAfterTheSave;
+        int paid;
+    } kills[]{{std::nullopt, 9}, {1, 9}, {-1, 0}};
+    for (const auto& kill : kills) {
+        PlayerManager::Instance()->SavePlayerOnExit();
+        const engine::DateTime saved = Player().LastSavedTime;
+        const int before = Player().coins;
+        platform::Prefs().SetInt("VideoCoinsOwed", 9);
+        if (kill.payingSecondsAfterTheSave)
+            platform::Prefs().SetString("VideoCoinsPaying", saved.AddSeconds(*kill.payingSecondsAfterTheSave).ToIso());
+        RelaunchAfterAKill();
+        EnterMachine();
+        EXPECT_EQ(Player().coins, before + kill.paid);
+        EXPECT_FALSE(platform::Prefs().HasKey("VideoCoinsOwed"));
+    }
 }
 
 }  // namespace
