@@ -20,6 +20,7 @@ constexpr int kToolOrder = kFrameworkPopupOrder + 10;
 constexpr int kKeyboardOrder = kToolOrder + 10;
 
 constexpr float kPanelWidth = 300;
+constexpr float kPanelTop = 233;  // Above the screen's bottom, at first.
 constexpr float kRowWidth = 272;
 constexpr float kRowHeight = 48;
 
@@ -52,7 +53,8 @@ void BuildSaveDialog(Node& canvas, UI::RecordInputsView& view) {
 }
 
 void BuildRecordPanel(Node& canvas, ReadReplayInputs& reader) {
-    Node& panel = Card(canvas, "RecordPanel", At::Bottom(120, {kPanelWidth, 200}));
+    // Hung by its top, so that the handle stays under the finger while the panel grows and shrinks below it.
+    Node& panel = Card(canvas, "RecordPanel", At::Bottom(kPanelTop, {kPanelWidth, 200})).SetPivot(anchor::kTop);
     panel.Add<engine::Stack>(engine::Stack::Axis::Column,
                              engine::Stack::Settings{.spacing = 6, .padding = {0, 10, 0, 18}, .fit = true});
     panel.Add<UI::DragAndDropUI>().currentCanvas = canvas.Get<Canvas>();

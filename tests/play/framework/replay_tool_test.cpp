@@ -147,4 +147,17 @@ TEST_F(ReplayToolTest, DraggingThePanelIsNotRecordedAndKeepsItOnTheScreen) {
     EXPECT_THAT(Macro(), testing::Not(HasSubstr("Swipe")));
 }
 
+TEST_F(ReplayToolTest, ThePanelKeepsItsHandleWhereItWasWhenARecordingStarts) {
+    StartWithTheTool();
+    const Rect record = RectOf("RecordPanel/Record");
+    Record();
+    EXPECT_EQ(RectOf("RecordPanel/Stop").min.y, record.min.y);
+
+    const Vec2 handle = record.Centre() - Vec2(0, 44);
+    game->Drag(handle, handle - Vec2(0, 300), 0.5);
+    Step(0.1);
+    EXPECT_LT(RectOf("RecordPanel/Stop").min.y, record.min.y - 250) << "The panel follows the finger";
+    EXPECT_THAT(Macro(), testing::Not(testing::ContainsRegex("Tap|Swipe")));
+}
+
 }  // namespace

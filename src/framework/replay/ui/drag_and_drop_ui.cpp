@@ -18,7 +18,8 @@ void DragAndDropUI::OnDrag(const Pointer& pointer) {
     const Node& canvas = currentCanvas->GetNode();
     const Vec2 finger = canvas.ToWorld().Inverse().Point(engine::Camera::ScreenToWorld(pointer.position));
     const Vec2 reach = glm::max((canvas.Size() - GetNode().Size()) / 2.0f, Vec2(0, 0));
-    GetNode().SetWorldPosition(canvas.ToWorld().Point(glm::clamp(finger, -reach, reach)));
+    const Vec2 toCentre = (anchor::kCentre - GetNode().Pivot()) * GetNode().Size();
+    GetNode().SetWorldPosition(canvas.ToWorld().Point(glm::clamp(finger + toCentre, -reach, reach) - toCentre));
 }
 
 }  // namespace Brasswick::OrvelFramework::ReplayInputsSystem::UI
