@@ -104,12 +104,13 @@ public:
     static Event<>& OnDownloadSetFail() { return State().onDownloadFailed; }
     static MyIntEvent& OnUploadDefSuccess() { return State().onDefinitionUploaded; }
 
-    // Replay scripts on the server. A failure is only logged.
+    // Replay scripts on the server. A failure is logged and told in a toast.
     static void UploadMacro(const std::string& name, const std::string& descripcion, const std::string& macro,
                             engine::DateTime creationTime, std::function<void(int)> OnSuccess);
     static void OnUploadMacroSuccess(const Request& request, const std::function<void(int)>& OnSuccess);
+    // Answers whether the macro came.
     static void DownloadMacro(int idMacro, std::function<void(const Macro&)> OnSuccess);
-    static void OnDownloadMacroSuccess(const Request& request, const std::function<void(const Macro&)>& OnSuccess);
+    static bool OnDownloadMacroSuccess(const Request& request, const std::function<void(const Macro&)>& OnSuccess);
 
     Ref<Node> MenuToShow;
     Template templateToShow;  // The button is its first child.

@@ -2,6 +2,7 @@
 #include "framework/cheats/server/server_reply.h"
 #include "framework/http/http_request_core.h"
 #include "platform/device_facts.h"
+#include "platform/dialogs.h"
 
 namespace OrvelFramework::Cheats {
 
@@ -30,8 +31,11 @@ void CheatsManager::UploadMacro(const std::string& name, const std::string& desc
 
 void CheatsManager::OnUploadMacroSuccess(const Request& request, const std::function<void(int)>& OnSuccess) {
     const auto reply = ReadReply<Response>(request);
-    if (!reply) return;
-    if (reply->success != 1) return engine::log::Warning("Error uploading macro: {}", reply->message);
+    if (!reply || reply->success != 1) {
+        if (reply) engine::log::Warning("Error uploading macro: {}", reply->message);
+        const std::string why = reply && !reply->message.empty() ? ": " + reply->message : "";
+        return platform::Dialogs().Toast("Failed to upload macro" + why, platform::ToastLength::Long);
+    }
     OnSuccess(reply->insertId);
     engine::log::Info("Macro uploaded: {}", reply->insertId);
 }
@@ -42,16 +46,24 @@ void CheatsManager::DownloadMacro(int idMacro, std::function<void(const Macro&)>
     const HttpRequestCore::Parameters query{
         {"bundleName", Facts().appId}, {"version", Facts().appVersion}, {"deviceUniqueIdentifier", Facts().uniqueId}};
     web->HTTPGET(fmt::format("{}/game/macros/{}", productionDomain(), idMacro), query,
-                 [OnSuccess](const Request& request) { OnDownloadMacroSuccess(request, OnSuccess); });
+                 [OnSuccess, idMacro](const Request& request) {
+                     if (!OnDownloadMacroSuccess(request, OnSuccess))
+                         platform::Dialogs().Toast(fmt::format("Failed to download macro {}", idMacro),
+                                                   platform::ToastLength::Long);
+                 });
 }
 
-void CheatsManager::OnDownloadMacroSuccess(const Request& request, const std::function<void(const Macro&)>& OnSuccess) {
+bool CheatsManager::OnDownloadMacroSuccess(const Request& request, const std::function<void(const Macro&)>& OnSuccess) {
     const auto reply = ReadReply<MacroData>(request);
-    if (!reply) return;
+    if (!reply) return false;
     const std::string described = reply->message ? reply->message->ToString() : "";
-    if (reply->success != 1 || !reply->message) return engine::log::Warning("Error downloading macro: {}", described);
+    if (reply->success != 1 || !reply->message) {
+        engine::log::Warning("Error downloading macro: {}", described);
+        return false;
+    }
     OnSuccess(*reply->message);
     engine::log::Info("Definitions: {} for {} version", described, Facts().appVersion);
+    return true;
 }
 
 }  // namespace OrvelFramework::Cheats

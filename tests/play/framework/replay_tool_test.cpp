@@ -5,6 +5,7 @@
 #include "framework/replay/input/save_replay_inputs.h"
 #include "framework/replay/replay_system_cheats.h"
 #include "framework/replay/script/read_replay_inputs.h"
+#include "platform/call_recorder.h"
 #include "support/play_test.h"
 #include "support/test_server.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using namespace Brasswick::OrvelFramework::ReplayInputsSystem;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class ReplayToolTest : public PlayTest {
@@ -36,6 +38,7 @@ protected:
     static bool IsReplaying() { return ReadReplayInputs::Instance()->IsReading(); }
     static std::string Macro() { return SaveReplayInputs::Instance()->GetReplayAsString(); }
     static float ClawAcross() { return drive::GrabPoint().x / engine::screen::Pixels().x; }
+    static std::vector<std::string> Toasts() { return platform::Calls().Take(platform::CallKind::Toast); }
 
     TestServer server;
 };
@@ -96,6 +99,8 @@ TEST_F(ReplayToolTest, AFailedDownloadPlaysNothing) {
     Step(1);
 
     EXPECT_EQ(server.Requests().size(), 4u);
+    EXPECT_THAT(Toasts(), testing::UnorderedElementsAre("Failed to download macro 1", "Failed to download macro 2",
+                                                        "Failed to download macro 3", "Failed to download macro 4"));
     EXPECT_FALSE(IsReplaying());
     EXPECT_TRUE(CanTap("RecordPanel/Record"));
 }
@@ -158,6 +163,50 @@ TEST_F(ReplayToolTest, ThePanelKeepsItsHandleWhereItWasWhenARecordingStarts) {
     Step(0.1);
     EXPECT_LT(RectOf("RecordPanel/Stop").min.y, record.min.y - 250) << "The panel follows the finger";
     EXPECT_THAT(Macro(), testing::Not(testing::ContainsRegex("Tap|Swipe")));
+}
+
+TEST_F(ReplayToolTest, ARecordingWithoutAGestureIsEmptyAndSaysSo) {
+    StartWithTheTool();
+    Record();
+    Tap("RecordPanel/Stop");
+    Toasts();
+    Tap("SaveMacro/Upload");
+    Tap("SaveMacro/Close");
+    Tap("RecordPanel/Play");
+
+    EXPECT_EQ(Macro(), "");
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_THAT(Toasts(), ElementsAre("Macro is Empty", "Macro is Empty"));
+    EXPECT_FALSE(IsReplaying());
+}
+
+TEST_F(ReplayToolTest, AFailedUploadOrReplayIsToldToTheTester) {
+    StartWithTheTool();
+    Record();
+    game->Tap({270, 400});
+    Tap("RecordPanel/Stop");
+    const struct {
+        const char* reply;
+        const char* toast;
+    } uploads[]{
+        {R"({"success":0,"message":"The shelf is full"})", "Failed to upload macro: The shelf is full"},
+        {R"({"success":0})", "Failed to upload macro"},
+        {"<html>", "Failed to upload macro"},
+    };
+    for (const auto& [reply, toast] : uploads) {
+        server.Route("/api/v2/cheats/game/macros", reply);
+        Toasts();
+        Tap("SaveMacro/Upload");
+        EXPECT_THAT(Toasts(), ElementsAre(toast)) << reply;
+    }
+    Tap("SaveMacro/Close");
+
+    Tap("RecordPanel/Download");
+    EXPECT_THAT(Toasts(), ElementsAre("\"\" is not the number of a macro"));
+    ReplaySystemCheats::ExecuteMacro("Tap 1 1\nJump 1 1");
+    EXPECT_THAT(Toasts(), ElementsAre("Replay is playing", "Replay line 2 \"Jump 1 1\": unknown keyword"));
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("unknown keyword")));
+    EXPECT_FALSE(IsReplaying());
 }
 
 }  // namespace

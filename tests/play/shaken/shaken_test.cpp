@@ -28,10 +28,9 @@ bool HasDebts(const PlayerData& player) {
            std::ranges::any_of(player.inGameCurrency, [](const auto& held) { return held.second < 0; });
 }
 
-// The engine's last line of defence says where it caught the exception. The replay tool relies on it to refuse an
-// empty macro.
+// The engine's last line of defence says where it caught the exception.
 bool IsEscapedException(std::string_view line) {
-    return !line.starts_with("Macro is Empty") && engine::Contains(line, " (in ") && line.ends_with(')');
+    return engine::Contains(line, " (in ") && line.ends_with(')');
 }
 
 std::string DescribeScreen() {

@@ -67,12 +67,6 @@ void WriteReplayInputs::OnFrame() {
 
     timer_ += Time().delta;
     actualTime_ += Time().delta;
-    if (touches.empty()) return;
-
-    if (SaveReplayInputs::Instance()->IsReplayMacroEmpty()) {
-        const Vec2 size = engine::screen::Pixels();
-        WriteTxt(fmt::format("Resolution {} x {} @ {}Hz", size.x, size.y, engine::TheApplication().targetFrameRate));
-    }
     if (touches.size() == 1) DetectTapAndSwipe(touches[0]);
     if (touches.size() == 2) DetectPinch(touches[0], touches[1]);
 }
@@ -126,6 +120,11 @@ void WriteReplayInputs::WriteField(const std::string& text) {
 }
 
 void WriteReplayInputs::WriteTxt(const std::string& line) {
+    // With the first line rather than the first touch, or the press on Stop would leave a macro of no gesture.
+    if (script_.empty()) {
+        const Vec2 size = engine::screen::Pixels();
+        script_ = fmt::format("Resolution {} x {} @ {}Hz\n", size.x, size.y, engine::TheApplication().targetFrameRate);
+    }
     script_ += line + "\n";
     OnWritingInputs().Raise(script_);
 }

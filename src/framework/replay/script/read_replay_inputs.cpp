@@ -44,13 +44,20 @@ void ReadReplayInputs::StartReadingFile(const std::string& fileString) {
 }
 
 void ReadReplayInputs::StopReadingFile() {
-    platform::Dialogs().Toast("Replay has ended / stopped", platform::ToastLength::Long);
+    Stop("Replay has ended / stopped");
+}
+
+void ReadReplayInputs::Stop(const std::string& toast) {
+    platform::Dialogs().Toast(toast, platform::ToastLength::Long);
     isReadAllowed_ = false;
     OnReading().Raise(false);
 }
 
 void ReadReplayInputs::ReadCurrentMacro() {
-    StartReadingFile(SaveReplayInputs::Instance()->GetCurrentMacro());
+    const SaveReplayInputs& holder = *SaveReplayInputs::Instance();
+    if (!holder.IsReplayMacroEmpty()) return StartReadingFile(holder.GetCurrentMacro());
+    engine::log::Warning("Macro is Empty");
+    platform::Dialogs().Toast("Macro is Empty", platform::ToastLength::Long);
 }
 
 void ReadReplayInputs::Test() {
@@ -67,7 +74,7 @@ void ReadReplayInputs::ReadLineOrLoop() {
             line ? ReadAction(*line) : StopReadingFile();
         } catch (const std::exception& error) {
             engine::log::Error("{}", error.what());
-            StopReadingFile();
+            Stop(error.what());  // In place of the usual farewell, which would hide it.
         }
     }
     playingLines_ = false;

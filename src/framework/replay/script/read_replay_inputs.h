@@ -7,7 +7,7 @@
 
 namespace Brasswick::OrvelFramework::ReplayInputsSystem {
 
-// Plays a replay script; docs/testers.md has its grammar. A line that cannot be played is logged and ends the replay.
+// Plays a replay script; docs/testers.md has its grammar. A line that cannot be played ends the replay, which says why.
 class ReadReplayInputs : public Component {
 public:
     static Ref<ReadReplayInputs> Instance();
@@ -17,7 +17,7 @@ public:
     // Replaces a replay that is playing. The lines before the first that takes time are played inside this call.
     void StartReadingFile(const std::string& fileString);
     void StopReadingFile();
-    void ReadCurrentMacro();  // Throws when nothing has been recorded.
+    void ReadCurrentMacro();  // Says so when nothing has been recorded.
     void Test();              // Switches the overlay that shows where the screen is touched.
     bool IsReading() const { return isReadAllowed_; }
 
@@ -34,6 +34,7 @@ private:
     // Plays lines until one takes time.
     void ReadLineOrLoop();
     void ReadAction(const ScriptLine& line);
+    void Stop(const std::string& toast);
 
     Ref<VirtualTouch> virtualTouch_;
     ScriptWalk walk_;

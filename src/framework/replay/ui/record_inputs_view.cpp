@@ -10,6 +10,14 @@
 #include "platform/dialogs.h"
 
 namespace Brasswick::OrvelFramework::ReplayInputsSystem::UI {
+namespace {
+
+void Complain(const std::string& complaint) {
+    engine::log::Warning("{}", complaint);
+    platform::Dialogs().Toast(complaint, platform::ToastLength::Long);
+}
+
+}  // namespace
 
 void RecordInputsView::OnCreate() {
     timer->SetText("0:00");
@@ -54,6 +62,7 @@ void RecordInputsView::HandleUI(bool isReading) {
 
 void RecordInputsView::SendAndUploadMacro() {
     const SaveReplayInputs& holder = *SaveReplayInputs::Instance();
+    if (holder.IsReplayMacroEmpty()) return Complain("Macro is Empty");
     ::OrvelFramework::Cheats::CheatsManager::UploadMacro(userName->Text(), descriptionFile->Text(),
                                                          holder.GetCurrentMacro(), holder.dateTimeNow(), GetIdOnUpload);
 }
@@ -65,7 +74,7 @@ void RecordInputsView::GetIdOnUpload(int id) {
 
 void RecordInputsView::DownloadMacro() {
     const auto id = engine::ParseInt(macroId->Text());
-    if (!id) return engine::log::Error("\"{}\" is not the number of a macro", macroId->Text());
+    if (!id) return Complain(fmt::format("\"{}\" is not the number of a macro", macroId->Text()));
     ReplaySystemCheats::DownloadAndExecuteMacro(*id);
 }
 
