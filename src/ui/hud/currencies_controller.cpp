@@ -71,13 +71,15 @@ void CurrenciesController::AnimateChangeInCurrency(Label& counter, int amount, i
                                                    bool enableSound) {
     const int gain = amount - (oldCoins == 0 ? ShownNumber(counter) : oldCoins);
     int iconsLeft = shouldAnimateFlyingStuff ? std::min(gain, currenciesFlyingAmountLimit) - 1 : 0;
+    int amountToCarry = gain;
 
     // Counts that overlap all launch their icons; the newest one writes the counter last.
     const auto begin = [=, this, &counter] {
         return [=, this, &counter, from = ShownNumber(counter)](float progress) mutable {
             if (iconsLeft > 0) {
                 --iconsLeft;
-                AnimateFlyingCurrencies(currency, gain);
+                // Only the first icon carries the amount: on every one, it would look won many times over.
+                AnimateFlyingCurrencies(currency, std::exchange(amountToCarry, 0));
                 if (enableSound) PlaySound("CoinEarned");
             }
             counter.SetText(std::to_string(std::llround(from + (static_cast<double>(amount) - from) * progress)));

@@ -5,5 +5,5 @@
 
 void CurrencyController::Init(const Currency& row, int amount) {
     GetNode().Get<UILoadSpriteFromAtlas>()->ShowSprite(row.atlasName);
-    if (label) label->SetText(std::to_string(amount));
+    if (label) label->SetText(amount > 0 ? std::to_string(amount) : std::string());
 }

@@ -9,5 +9,5 @@ class CurrencyController : public Component {
 public:
     Ref<Label> label;
 
-    void Init(const Currency& row, int amount);
+    void Init(const Currency& row, int amount);  // An amount of 0 leaves the label empty.
 };

@@ -43,6 +43,19 @@ TEST_F(HudTest, CoinsAndGemsFlyFromWhereTheyWereWonToTheirOwnCounter) {
     EXPECT_EQ(TextAt("Currencies/Gems/Amount"), "41");
 }
 
+TEST_F(HudTest, AShowerOfCoinsShowsTheAmountOnce) {
+    Wallet().GiveCoins(19);
+    long mostAtOnce = 0;
+    std::size_t mostIcons = 0;
+    for (int frame = 0; frame < 120; ++frame, game->Frame()) {
+        mostAtOnce = std::max(mostAtOnce, std::ranges::count(VisibleTexts(), "19"));
+        mostIcons = std::max(mostIcons, Icons().size());
+    }
+    EXPECT_GT(mostIcons, 1u);
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_EQ(TextAt("Currencies/Coins/Amount"), "1269");
+}
+
 TEST_F(HudTest, OneCoinAndSpendingOnlyCount) {
     Wallet().GiveCoins(1);
     Wallet().SpendGems(30);
