@@ -2,6 +2,7 @@
 
 #include "foundation/boot/initialization_manager.h"
 #include "services/ads/ad_manager.h"
+#include "ui/hud/currencies_controller.h"
 #include "ui/popups/popup_base_controller.h"
 
 void OfferWallStuff::Pay() {
@@ -9,8 +10,12 @@ void OfferWallStuff::Pay() {
 }
 
 void OfferWallStuff::OnStart() {
+    // Paid as the news opens, so that the counter agrees with it, and again once it has closed, for any gems credited
+    // in between.
     PopupBaseController::OnPopupToggling().Subscribe(*this, [this](bool isShowing, Ref<Node> popup) {
-        if (!isShowing && popup.Get() == &GetNode()) Pay();
+        if (popup.Get() != &GetNode()) return;
+        if (isShowing) CurrenciesController::SetStartPositionToFly(GetNode());
+        Pay();
     });
     // The game may have ended with the popup still open.
     InitializationManager::WhenReady(*this, [this] { Pay(); });

@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "services/ads/video_reward_promise.h"
 #include "services/audio/audio_manager.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/util/util.h"
 
 using platform::Ads;
@@ -146,7 +147,11 @@ void AdManager::InterstitialAdReadyEvent() {
 
 void AdManager::OfferWallCreditedEvent(int gems) {
     Prefs().SetInt(kCreditedGemsKey, Utils::SaturatingAdd(Prefs().GetInt(kCreditedGemsKey), gems));
-    Util::OfferWallSuccess();
+    // The gems are here, so the notice that they can take a while is out of date. A second credit must not close the
+    // news of the first, as a toggle would.
+    if (const auto notice = PopupManager::Find("PopupOfferWallExit"); notice && notice->IsVisible())
+        notice->HidePopup();
+    if (const auto news = PopupManager::Find("PopupOfferWallSuccess")) news->ShowPopup();
 }
 
 void AdManager::FinishVideo(bool rewarded) {

@@ -113,6 +113,29 @@ TEST_F(StoreTest, TheStarterPackEndsForGoodWhenBought) {
     EXPECT_FALSE(CanTap("StarterPack"));
 }
 
+// The notice that rewards can take a while belongs to a wall left without them; the news of gems comes with them.
+TEST_F(StoreTest, TheOfferWallsMessagesComeInTheOrderOfWhatHappens) {
+    StartWith(Regular());
+    const int before = Gems();
+    const auto counter = [] { return std::stoi(TextAt("Currencies/Gems/Amount")); };
+    Tap("StoreButton");
+    Tap("OfferWall");
+    Tap("DeviceSheets/Close");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupOfferWallExit"));
+    Tap("PopupOfferWallExit/Ok");
+
+    Tap("StoreButton");
+    Tap("OfferWall");
+    Tap("DeviceSheets/Complete");
+    WaitForPopup("PopupOfferWallSuccess");
+    Step(1.5);
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupOfferWallSuccess"));
+    EXPECT_EQ(counter(), before + platform::StandInAds::kOfferGems);
+    Tap("PopupOfferWallSuccess/Ok");
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+    EXPECT_EQ(Gems(), before + platform::StandInAds::kOfferGems);
+}
+
 TEST_F(StoreTest, TheOfferWallPaysOnceHoweverItsPopupIsLeft) {
     StartWith(Regular());
     const std::function<void()> waysOut[]{[&] { Tap("PopupOfferWallSuccess/Ok"); }, [&] { Back(); },
