@@ -29,6 +29,8 @@ bool IsForSale(const Machine& machine) {
 
 // Still with "<world>" in place of the name.
 std::string TermsOf(const Machine& machine) {
+    // No world before it, nor any price, opens it once its time is over.
+    if (MachineManager::Instance()->IsMachineTimeExpired(machine.id)) return Localize("world_time_over_popup");
     if (const Machine* prior = WorldInTheWayOf(machine))
         return engine::Replace(Localize("cannot_unlock_world"), "<prior world>", Localize(prior->machineName));
     const std::string isLocked = Localize("unlock_with_gems_discount_1");

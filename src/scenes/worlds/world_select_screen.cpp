@@ -28,8 +28,8 @@ void BuildSign(Screen& screen) {
     screen.worldCompletedContainer = mark;
 }
 
-Node& Notice(Node& parent, std::string name, Sprite icon) {
-    Node& pill = theme::Picture(parent, std::move(name), "Ui/pill_dark", At::Top(212, {290, 42})).GetNode();
+Node& Notice(Node& parent, std::string name, Sprite icon, Vec2 size = {290, 42}) {
+    Node& pill = theme::Picture(parent, std::move(name), "Ui/pill_dark", At::Top(212, size)).GetNode();
     theme::Picture(pill, "Icon", std::move(icon), {{16, 0}, {48, 48}, anchor::kLeft});
     return pill.SetActive(false);
 }
@@ -45,8 +45,9 @@ void BuildNotices(Screen& screen) {
     time.color = theme::kLemon;
     screen.timeLimitedWorldTimer->countdownText = time;
 
-    screen.timeEndedContainer = Notice(screen.GetNode(), "Ended", "Icons/calendar");
-    theme::Text(*screen.timeEndedContainer, "Text", "popup_limited_offer_timer_offer_ended", beside, Font::OnDark);
+    // Wider, for a whole sentence in every language.
+    screen.timeEndedContainer = Notice(screen.GetNode(), "Ended", "Icons/calendar", {330, 42});
+    theme::Text(*screen.timeEndedContainer, "Text", "world_selector_ui_time_over_title", beside, Font::OnDark, 18);
     screen.MachineCanNotBeUnlocked = Notice(screen.GetNode(), "ComingSoon", "Icons/lock");
     theme::Text(*screen.MachineCanNotBeUnlocked, "Text", "world_selector_ui_machine_coming_soon_title", beside,
                 Font::OnDark);

@@ -61,7 +61,8 @@ Routine UnifiedSplashScreen::Open() {
     co_await InitializationManager::Ready();
 
     const bool freeSpaceWarn = WarnIfSpaceIsLow(*PopupFreeSpace);
-    loadingTxt->SetText(Localize("loading_scene_loading_text"));
+    // The warning can be closed, so the title itself tells what to do.
+    loadingTxt->SetText(Localize(freeSpaceWarn ? "loading_scene_free_space_text" : "loading_scene_loading_text"));
     randomLoadingTip->SetText(Localize(kLoadingTips[engine::random::Cosmetic().Range(0, int{kLoadingTips.size()})]));
     // With too little space the game could not save, so this launch ends here.
     startFinished = !freeSpaceWarn;

@@ -69,6 +69,30 @@ TEST_F(TimeLimitedWorldTest, WhenItsStickerRunsOutItsPageSaysSoEvenToAPlayerWith
     EXPECT_THAT(PicturesUnder("Wheel"), Contains("machine_0005/island_locked"));
 }
 
+TEST_F(TimeLimitedWorldTest, AWorldWhoseTimeIsOverSaysSoWhetherOrNotTheWorldBeforeItIsOpen) {
+    const struct {
+        int world, pages;
+        const char* name;
+    } cases[]{{2, 1, "Museum of Oddities"}, {5, 3, "Old School"}};
+    for (const auto& [world, pages, name] : cases) {
+        SCOPED_TRACE(name);
+        StartWith(Profile().TutorialDone().Toys(world, 1).Data([world](engine::Json& data) {
+            for (engine::Json& row : data["Areas"]["Machine"]) {
+                if (row["id"] != fmt::format("MACHINE_{:04}", world)) continue;
+                row["timeLimitedStart"] = "2027-02-01T10:00:00";
+                row["timeLimitedEnd"] = "2027-02-08T10:00:00";
+            }
+        }));
+        OpenWorlds();
+        Page("NextWorld", pages);
+        ASSERT_EQ(WorldName(), name);
+        EXPECT_EQ(TextAt("Ended/Text"), "This world's time is over");
+        Tap(CanTap("LockedGo") ? "LockedGo" : "Go");
+        EXPECT_EQ(TextAt("PopupWorldLocked/Description"),
+                  fmt::format("Time is over for {}. It can no longer be unlocked.", name));
+    }
+}
+
 TEST_F(TimeLimitedWorldTest, EachOpenWorldHasItsOwnSticker) {
     StartWith(WithSecondWorldOpen("09:00:00", "12:00:00").Data([](engine::Json& data) {
         engine::Json& worlds = data["Areas"]["Machine"];
