@@ -39,9 +39,10 @@ void BuildBalloon(Node& root) {
     theme::Sparkles(balloon.node, {{0, -50}, {80, 60}});
 }
 
-void BuildSky(Node& canvas) {
+void BuildSky(const MainScreen& screen) {
     constexpr float kBeyondTheEdge = 335;
-    Node& sky = theme::Group(canvas, "FlyingOffers");
+    // Under the glass and its rails, so that the balloon passes behind their buttons and never takes their taps.
+    Node& sky = theme::Group(screen.canvas, "FlyingOffers").SetSiblingIndex(screen.glass.SiblingIndex());
     auto& spawner = sky.Add<FlyingAdSpawnerController>();
     spawner.adButtonPrefab = Template("Balloon", BuildBalloon);
     for (const float down : {290.0f, 360.0f, 430.0f}) {
@@ -78,6 +79,6 @@ void BuildToyCoinsMark(const MainScreen& screen) {
 void BuildVideoOffers(const MainScreen& screen) {
     BuildQuestion(screen.popups);
     BuildFullSlotsOffer(screen);
-    BuildSky(screen.canvas);
+    BuildSky(screen);
     BuildToyCoinsMark(screen);
 }

@@ -39,6 +39,29 @@ TEST_F(VideoOffersTest, TheBalloonCrossesOnItsScheduleAndRestsAfterAVideo) {
     WaitUntil(IsFlying, 80);
 }
 
+TEST_F(VideoOffersTest, TheBalloonPassesBehindTheSideButtons) {
+    StartWith(Regular().Toys(1, 13));  // Enough for the puzzles.
+    WaitUntil(IsFlying, 20);
+    Node& balloon = *engine::scenes::Find("Balloon");
+    tween::KillAll(balloon);
+    const struct {
+        const char* button;
+        const char* opens;
+    } cases[]{{"TasksButton", "PopupDailyTasks"}, {"SpinButton", "PopupDailySpin"},
+              {"ChestButton", "PopupDailyChest"}, {"PuzzlesButton", "PopupPuzzleGallery"},
+              {"StoreButton", "PopupStore"},      {"HatsButton", "PopupHatSelector"}};
+    for (const auto& [button, opens] : cases) {
+        balloon.SetWorldPosition(engine::scenes::Find(button)->WorldPosition());
+        Step(0.1);
+        Tap(button);
+        EXPECT_THAT(OpenPopups(), testing::ElementsAre(opens)) << button;
+        BackTo();
+    }
+    balloon.SetWorldPosition(engine::scenes::Find("WorldsButton")->WorldPosition());
+    Tap("WorldsButton");
+    WaitUntil([] { return drive::ActiveScene() == "WorldSelectorScene"; });
+}
+
 TEST_F(VideoOffersTest, NoBalloonComesBeforeTheFifthToy) {
     StartWith(Profile().TutorialDone().Toys(1, 4));
     EXPECT_FALSE(game->StepUntil(IsFlying, 30));
