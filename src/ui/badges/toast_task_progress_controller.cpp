@@ -7,6 +7,7 @@
 #include "progression/tutorial/tumblett_talk_controller.h"
 #include "screens/toasts/floating_notify_tasks_behaviour.h"
 #include "screens/toasts/floating_notify_worlds_behaviour.h"
+#include "ui/effects/dismiss_animation_behaviour.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/util/util.h"
 #include "ui/widgets/swipe_detector_controller.h"
@@ -31,6 +32,26 @@ void ToastTaskProgressController::Listen() {
             swipes->OnSwipeEvent.Subscribe(*this, &Self::DismissToast);
     }
     if (debugObjects) debugObjects->SetActive(false);
+}
+
+// A popup may open in the moment between two others, or just as a toast comes in; the toast then waits for it.
+void ToastTaskProgressController::OnLateFrame() {
+    if (PopupManager::Instance()->GetOpenPopupsAmount() > 0) PutAwayUnderPopups();
+}
+
+void ToastTaskProgressController::PutAwayUnderPopups() {
+    const auto putAway = [](FloatingNotifyBehaviour& toast) {
+        if (!toast.GetNode().IsActive()) return false;
+        const auto dismissal = toast.GetNode().Get<DismissAnimationBehaviour>();
+        const bool unread = !dismissal || !dismissal->IsSliding();
+        toast.GetNode().SetActive(false);
+        return unread;
+    };
+    if (putAway(*floatingNotifyTasksBehaviour) && shownTask_) tasksToShow.push_front(*shownTask_);
+    if (putAway(*floatingNotifyWorldsBehaviour) && shownWorld_) machinesProgressToShow.push_front(*shownWorld_);
+    shownTask_.reset();
+    shownWorld_.reset();
+    if (!tasksToShow.empty() || !machinesProgressToShow.empty()) StartShowing();
 }
 
 void ToastTaskProgressController::OnDisable() {
@@ -78,16 +99,19 @@ Routine ToastTaskProgressController::ShowQueued() {
     }
 }
 
-// Task toasts go first, and may show over a popup; world toasts wait until every popup is closed.
+// Task toasts go first. Neither kind lies over a popup, so a tap on a toast never leaves one behind.
 void ToastTaskProgressController::ShowNext() {
+    if (PopupManager::Instance()->GetOpenPopupsAmount() > 0) return;
     if (!tasksToShow.empty()) {
         const Task* task = DailyTaskManager::Instance()->GetTaskById(tasksToShow.front());
+        shownTask_ = tasksToShow.front();
         tasksToShow.pop_front();
         if (!task) return;
         floatingNotifyTasksBehaviour->GetNode().SetActive(true);
         floatingNotifyTasksBehaviour->Init(*task);
-    } else if (PopupManager::Instance()->GetOpenPopupsAmount() == 0) {
+    } else {
         const WorldProgress progress = machinesProgressToShow.front();
+        shownWorld_ = progress;
         machinesProgressToShow.pop_front();
         floatingNotifyWorldsBehaviour->Init(progress.machineId, progress.ownedToys, progress.totalNeededToys);
         floatingNotifyWorldsBehaviour->GetNode().SetActive(true);

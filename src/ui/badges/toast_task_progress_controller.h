@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/prelude.h"
@@ -23,6 +24,7 @@ public:
     void DebugShowWorldsToast() {}
 
     void OnStart() override;
+    void OnLateFrame() override;
     void OnDisable() override;
 
 private:
@@ -36,8 +38,12 @@ private:
     void StartShowing();
     Routine ShowQueued();
     void ShowNext();
+    void PutAwayUnderPopups();
 
     std::deque<std::string> tasksToShow;
     std::deque<WorldProgress> machinesProgressToShow;
     RoutineHandle showing_;
+    // What the toast on screen shows, to be shown again when a popup has sent it away unread.
+    std::optional<std::string> shownTask_;
+    std::optional<WorldProgress> shownWorld_;
 };

@@ -13,6 +13,7 @@ public:
 
     // Slides away now; does nothing in mid-slide.
     void Dismiss();
+    bool IsSliding() const { return sliding_; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "progression/machines/machine_manager.h"
+#include "support/egg_test.h"
 #include "support/play_test.h"
 #include "ui/badges/notification_button_manager.h"
 #include "ui/popups/toggle_popup.h"
@@ -73,6 +74,27 @@ TEST_F(ToastsTest, ACompletedTaskRaisesItsBadgeAndATapOnItsToastClearsIt) {
 
     Tap("TaskToast");
     EXPECT_FALSE(NotificationButtonManager::Instance()->HasBeenNotified(NotifyButtons::CHECKLIST));
+}
+
+using ToastsBetweenPopupsTest = EggTest;
+
+// The 40th toy brings a world nearer and unlocks the boosts, whose popups follow the egg's one after another.
+TEST_F(ToastsBetweenPopupsTest, NoToastLiesOverAPopupAndNoneIsLost) {
+    StartWith(Hatching(39).Record(BoostedWith({"GUARANTEEDTOY"})));
+    WaitAndOpen();
+    bool worldToastSeen = false;
+    for (int frame = 0, framesOpen = 0; frame < 240; ++frame) {
+        if (OpenPopups().empty()) {
+            framesOpen = 0;
+            worldToastSeen |= IsShown("WorldToast");
+        } else {
+            EXPECT_FALSE(IsShown("WorldToast") || IsShown("TaskToast")) << OpenPopups().back() << " at " << frame;
+            if (++framesOpen % 20 == 0) game->Back();  // Each popup is read for a second.
+        }
+        Step(0.05);
+    }
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+    EXPECT_TRUE(worldToastSeen);
 }
 
 }  // namespace
