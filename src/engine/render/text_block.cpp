@@ -211,6 +211,11 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color colo
         }
         return true;
     };
+    wrap_ = style.wrap && style.oneLineDownTo <= 0;
+    if (style.wrap && !wrap_ && !shrinkTo(std::max(style.minSize, style.oneLineDownTo))) {
+        wrap_ = true;
+        fontSize = style.size;
+    }
     // Words are broken only as a last resort, and a text that cannot fit gets small rather than cut off.
     if (!shrinkTo(style.minSize)) {
         const bool tooWide = extent.x > box.x;
@@ -232,7 +237,7 @@ bool TextBlock::TrySize(float fontSize, Vec2 box) {
     outline_ = style_.outline * std::sqrt(fontSize / style_.size);
     const float room = std::max(1.0f, box.x - 2 * outline_);
     SetFontSize(layout_.get(), fontSize);
-    pango_layout_set_width(layout_.get(), style_.wrap ? static_cast<int>(room * PANGO_SCALE) : -1);
+    pango_layout_set_width(layout_.get(), wrap_ ? static_cast<int>(room * PANGO_SCALE) : -1);
     PangoRectangle lines;
     pango_layout_get_extents(layout_.get(), nullptr, &lines);
     left_ = static_cast<float>(lines.x) / PANGO_SCALE;

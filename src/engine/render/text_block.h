@@ -18,6 +18,7 @@ struct TextStyle {
     Color outlineColor = Color::Hex(0x3b2352);
     Vec2 align{0.5f, 0.5f};  // As an anchor.
     bool wrap = true;
+    float oneLineDownTo = 0;  // A short text, such as a button's, shrinks this far before it takes a second line.
     bool markup = true;
 
     bool operator==(const TextStyle&) const = default;
@@ -43,6 +44,7 @@ private:
 
     std::shared_ptr<_PangoLayout> layout_;
     TextStyle style_;
+    bool wrap_ = true;
     Color color_;
     float outline_ = 0;
     float thickening_ = 0;

@@ -28,6 +28,7 @@ theme::ButtonParts MenuTile(Node& popups, std::string name, const theme::Words& 
     theme::ButtonParts tile = theme::BareButton(tiles, std::move(name), {.size = kTile}, theme::ButtonSprite(hue));
     tile.icon = theme::Picture(tile.face, "Icon", std::move(icon), At::Top(48, {68, 68}));
     tile.label = theme::Text(tile.face, "Label", words, At::Bottom(33, {kTile.x - 14, 42}), theme::Font::Outlined, 21);
+    tile.label->style.oneLineDownTo = theme::kOneLineDownTo;
     if (tiles.ChildCount() > kOwnTiles) tile.node.SetSiblingIndex(tiles.ChildCount() - 1 - kOwnTiles);
     tiles.Parent()->SetSize(PanelSize(tiles.ChildCount()));
     return tile.OnClick(*menu.Get<PopupMenuController>(), &PopupMenuController::HidePopup);

@@ -21,12 +21,13 @@ using theme::At;
 using theme::Font;
 using theme::Hue;
 
-constexpr Vec2 kPanelSize{500, 770};  // The list of languages covers the settings exactly.
+constexpr Vec2 kPanelSize{500, 808};  // The list of languages covers the settings exactly.
 constexpr float kWidth = 444;         // Of all that the settings panel holds.
 constexpr float kRowHeight = 54;
 constexpr float kButtonHeight = 56;
 constexpr float kGap = 8;
 const At kHalfButton = At::Sized((kWidth - kGap) / 2, kButtonHeight);
+const At kWideButton = At::Sized(kWidth, kButtonHeight);
 
 const std::vector<std::optional<ColorMatrix>> kFilters{
     std::nullopt,
@@ -103,23 +104,24 @@ Node& ButtonRow(Node& list, std::string name) {
     return theme::Row(list, std::move(name), At::Sized(kWidth, kButtonHeight), kGap);
 }
 
-theme::ButtonParts PrivacyButton(Node& row, std::string name, Phrase phrase) {
-    const auto button = theme::PillButton(row, std::move(name), {}, kHalfButton, Hue::Mint, "Icons/shield");
+theme::ButtonParts PrivacyButton(Node& column, std::string name, Phrase phrase) {
+    const auto button = theme::PillButton(column, std::move(name), {}, kWideButton, Hue::Mint, "Icons/shield");
     BindPhrase(*button.label, phrase);
     return button;
 }
 
-// Of the two choices, a player sees at most one.
-void BuildPrivacyRow(Node& list, OpenUrlBehaviour& links) {
-    Node& row = ButtonRow(list, "Privacy");
-    theme::PillButton(row, "PrivacyPolicy", "popup_settings_social_privacy_policy_subtext", kHalfButton, Hue::Blue,
+// Of the two choices, a player sees at most one. Their names are long in some languages, so each has a whole row.
+void BuildPrivacyRows(Node& list, OpenUrlBehaviour& links) {
+    Node& column = theme::Column(list, "Privacy", At::Sized(kWidth, kButtonHeight), kGap);
+    column.Get<engine::Stack>()->settings.fit = true;
+    theme::PillButton(column, "PrivacyPolicy", "popup_settings_social_privacy_policy_subtext", kWideButton, Hue::Blue,
                       "Icons/link")
         .OnClick(links, &OpenUrlBehaviour::GoToPrivacyPolicy);
-    auto& choices = row.Add<ShowCCPAOrUMP>();
-    choices._privacyOptionsButton = PrivacyButton(row, "PrivacyOptions", &Phrases::privacyChoices)
+    auto& choices = column.Add<ShowCCPAOrUMP>();
+    choices._privacyOptionsButton = PrivacyButton(column, "PrivacyOptions", &Phrases::privacyChoices)
                                         .OnClick(choices, &ShowCCPAOrUMP::OpenPrivacyOptionsSettings)
                                         .node;
-    choices._doNotSellMyDataButton = PrivacyButton(row, "DoNotSell", &Phrases::doNotSell)
+    choices._doNotSellMyDataButton = PrivacyButton(column, "DoNotSell", &Phrases::doNotSell)
                                          .OnClick(choices, &ShowCCPAOrUMP::OpenDoNotSellMyDataSettings)
                                          .node;
 }
@@ -165,12 +167,11 @@ void BuildButtons(Node& list, PopupSettings& settings) {
                                .node;
     stores.buttonAmazon = stores.buttonAndroid;
 
-    BuildPrivacyRow(list, links);
+    BuildPrivacyRows(list, links);
 
-    settings.supportEmailText =
-        theme::PillButton(list, "Support", {}, At::Sized(kWidth, kButtonHeight), Hue::Cream, "Icons/mail")
-            .OnClick(settings, &PopupSettings::SendSupportEmail)
-            .label;
+    settings.supportEmailText = theme::PillButton(list, "Support", {}, kWideButton, Hue::Cream, "Icons/mail")
+                                    .OnClick(settings, &PopupSettings::SendSupportEmail)
+                                    .label;
     settings.supportEmailText->style.wrap = false;
 }
 

@@ -36,8 +36,8 @@ Node& Title(Node& parent) {
     localized.picture = logo;
     localized.Tittles = {logo.sprite};  // One logo serves every language.
 
-    const At corner{{-110, -18}, {200, 22}, anchor::kTopRight};
-    theme::AlignRight(theme::Text(title, "Version", {}, corner, theme::Font::Outlined, 14))
+    const At corner{{-116, -20}, {212, 26}, anchor::kTopRight};
+    theme::AlignRight(theme::Text(title, "Version", {}, corner, theme::Font::Outlined, 16))
         .GetNode()
         .Add<VersionToText>();
     return title;

@@ -71,7 +71,7 @@ void BuildLaunchScene(Node& scene) {
     // Seen between the questions, and while the services connect.
     splash::Spinner(launch.gameSplashBackground->GetNode());
     launch.BWLogo =
-        theme::Picture(picture, "StudioMark", "Title/studio_logo", {{52, -44}, {80, 65}, anchor::kTopLeft}).GetNode();
+        theme::Picture(picture, "StudioMark", "Title/studio_logo", {{76, -62}, {144, 117}, anchor::kTopLeft}).GetNode();
     launch.canvasAnimation = theme::Group(picture, "StudioAnimation");
     launch.splashAnimation = BuildStudioAnimation(*launch.canvasAnimation);
     launch.progressBar = theme::Picture(picture, "Progress", Sprite::White(), At::Bottom(3, {540, 6}), theme::kGold);

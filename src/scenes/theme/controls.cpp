@@ -87,12 +87,14 @@ ButtonParts PillButton(Node& parent, std::string name, const Words& words, const
     if (!icon) {
         parts.label =
             Text(parts.face, "Label", words, At::Fill({kSideMargin, 4, kSideMargin, 4 + kDepth}), font, fontSize);
+        parts.label->style.oneLineDownTo = kOneLineDownTo;
         return parts;
     }
     const float side = std::min(size.y - 22, 44.0f);
     Node& row = Row(parts.face, "Content", At::Fill({0, 0, 0, kDepth}), 6);
     parts.icon = Picture(row, "Icon", std::move(icon), At::Sized(side, side));
     parts.label = Text(row, "Label", words, At::Sized(0, size.y - 8 - kDepth), font, fontSize);
+    parts.label->style.oneLineDownTo = kOneLineDownTo;
     parts.label->GetNode().Add<engine::FitToText>(engine::FitToText::Side::Width, size.x - side - 6 - 2 * kSideMargin);
     return parts;
 }

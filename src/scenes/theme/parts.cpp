@@ -95,7 +95,8 @@ Label& Pill(Node& parent, std::string name, const Words& words, const At& at) {
 Node& Badge(Node& button, const std::string& text) {
     Node& badge = Picture(button, "Badge", "Ui/badge", {{-7, -7}, {28, 28}, anchor::kTopRight}).GetNode();
     badge.Add<engine::IgnoreLayout>();
-    Text(badge, "Text", Plain(text), At::Fill(Margins::All(2)), Font::OnDark, 16);
+    // Large enough that it stays readable as the badge and its button pulse.
+    Text(badge, "Text", Plain(text), At::Fill(Margins::All(2)), Font::OnDark, 18);
     return badge.SetActive(false);
 }
 

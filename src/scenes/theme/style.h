@@ -20,6 +20,9 @@ inline constexpr Color kMint = Color::Hex(0x3fcfc0);
 inline constexpr Color kBlue = Color::Hex(0x55a8f5);
 inline constexpr Color kViolet = Color::Hex(0x8355e0);
 
+// A button's label shrinks this far on one line before it takes two, which would crowd its face.
+inline constexpr float kOneLineDownTo = 15;
+
 // The colours that buttons come in.
 enum class Hue { Pink, Red, Orange, Gold, Green, Mint, Blue, Violet, Grey, Cream };
 

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/core/strings.h"
 #include "engine/render/break_spaces.h"
 #include "engine/render/markup.h"
@@ -95,6 +97,19 @@ TEST_F(DrawingTest, LinesBreakOnlyWhereTheirScriptAllows) {
             }
             EXPECT_GE(engine::ToCodePoints(engine::Trim(lines.back(), " 。？")).size(), 3u);
         }
+    }
+}
+
+TEST_F(DrawingTest, AButtonsLabelShrinksALittleBeforeItTakesASecondLine) {
+    Label& label = theme::Text(canvas, "Label", {}, At::Sized(158, 42), theme::Font::Outlined, 23);
+    label.style.oneLineDownTo = 15;
+    const std::tuple<const char*, std::size_t, float> cases[]{
+        {"Magic Word", 1, 23}, {"Волшебное слово", 1, 15}, {"Настройки приватности", 2, 15}};
+    for (const auto& [text, lines, smallest] : cases) {
+        label.SetText(text);
+        EXPECT_EQ(label.ShownLines().size(), lines) << text;
+        EXPECT_GE(label.ShownSize(), smallest) << text;
+        EXPECT_FALSE(label.Overflows()) << text;
     }
 }
 

@@ -24,6 +24,12 @@ bool IsKana(char32_t c) {
     return (c >= 0x3041 && c <= 0x30ff && c != 0x30fb) || (c >= 0xff66 && c <= 0xff9f);
 }
 
+// Of the scripts that are written with spaces between words: Latin, Greek, Cyrillic, Korean.
+bool IsSpacedLetter(char32_t c) {
+    return (c < 0x80 && std::isalnum(static_cast<int>(c))) || (c >= 0xc0 && c <= 0x52f && c != 0xd7 && c != 0xf7) ||
+           (c >= 0x1100 && c <= 0x11ff) || (c >= 0x3130 && c <= 0x318f) || (c >= 0xac00 && c <= 0xd7a3);
+}
+
 bool IsClosingMark(char32_t c) {
     return std::u32string_view(U")]｝〕〉》」』】〙〗〟’”｠»、。，．！？）：；%,.:;!?").find(c) !=
            std::u32string_view::npos;
@@ -124,17 +130,20 @@ protected:
     }
 
     void ExpectReadable(const drive::ShownText& shown) {
+        constexpr float kSmallestLetters = 13.95f;
         const auto has = [&](std::string_view part) { return engine::Contains(shown.text, part); };
         const std::string text = " \"" + shown.text + "\"";
         if (has("_")) Complain(shown.path, "shows a key:" + text);
         if (has("{") || has("}") || has("<") || has(">")) Complain(shown.path, "shows a placeholder:" + text);
         if (shown.missesGlyphs) Complain(shown.path, "lacks a glyph:" + text);
         if (shown.overflow) Complain(shown.path, "overflows:" + text);
+        if (shown.size > 0 && shown.size < kSmallestLetters)
+            Complain(shown.path, fmt::format("is drawn at {:.1f} px:{}", shown.size, text));
         if (!Texts().SpacedAsTheirs(shown.text)) Complain(shown.path, "is not spaced as its text:" + text);
         if (const std::string fault = LineBreakFault(shown); !fault.empty()) Complain(shown.path, fault + ":" + text);
     }
 
-    // No line starts with a closing mark, and none holds no more than a kana or two.
+    // Lines end at a space or where the script allows, and none of them holds no more than a kana or two.
     static std::string LineBreakFault(const drive::ShownText& shown) {
         std::size_t next = 0;
         for (std::size_t i = 0; i < shown.lines.size(); ++i) {
@@ -153,8 +162,9 @@ protected:
                 next += shown.text.substr(next, 1) == "\n";
                 continue;
             }
-            const char32_t after = engine::ToCodePoints(shown.lines[i + 1]).front();
+            const char32_t before = line.back(), after = engine::ToCodePoints(shown.lines[i + 1]).front();
             if (IsClosingMark(after)) return "breaks a line before a closing mark";
+            if (IsSpacedLetter(before) && IsSpacedLetter(after)) return "breaks a line inside a word";
         }
         return "";
     }
