@@ -55,6 +55,14 @@ class TextSheets(unittest.TestCase):
                             and row["id"] not in UNTRANSLATED_ROWS
                             and language in SCRIPTS and not re.search(SCRIPTS[language], row[language]))
 
+    def test_french_holds_a_closing_mark_to_its_word(self):
+        # Behind a plain space, the mark could wrap onto a line of its own.
+        self.assert_no_cell(lambda row, language: language == "French" and re.search(r" [!?:;]", row[language]))
+
+    def test_english_is_spelled_the_american_way(self):
+        british = r"colour|favour|honour|neighbour|behaviour|flavour|armour|humour|metre|centre|theatre|litre"
+        self.assert_no_cell(lambda row, language: language == "English" and re.search(british, row[language], re.I))
+
     def test_no_toy_text_appears_twice_in_a_world(self):
         counts = Counter((table, language, row[language].strip()) for table, rows in SHEETS.items() for row in rows
                          for language in LANGUAGES if row["id"].startswith("TOY_"))
