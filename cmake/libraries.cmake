@@ -9,7 +9,7 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(device REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image pangocairo librsvg-2.0 openal sndfile libcurl libcrypto)
+                  sdl2 libpng libjpeg pangocairo librsvg-2.0 openal sndfile libcurl libcrypto)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # What any code may include.

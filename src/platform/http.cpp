@@ -63,6 +63,14 @@ bool IsWebAddress(std::string_view url) {
     return lowered.starts_with("https://") || lowered.starts_with("http://");
 }
 
+std::string ReplyStart(std::string_view text) {
+    constexpr std::size_t kShown = 100;
+    if (text.size() <= kShown) return std::string(text);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;  // Not inside a letter.
+    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
 std::string EscapeUrl(std::string_view text) {
     std::string escaped;
     for (const char symbol : text) {

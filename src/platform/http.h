@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ struct HttpForm {
     bool multipart = false;
 };
 
+// What a reply may hold unless its request says otherwise.
+inline constexpr std::size_t kMostReplyBytes = 1 << 20;
+
 struct HttpRequest {
     static HttpRequest Get(std::string url);
     static HttpRequest Post(std::string url, HttpForm form);
@@ -41,6 +45,8 @@ struct HttpRequest {
     std::string body;
     std::vector<HttpForm::Section> multipart;  // Sent in place of the body.
     int timeoutMilliseconds = 0;               // 0 is none.
+    // A longer reply fails, with nothing of it kept: a server must not be able to fill the memory or the disk.
+    std::size_t mostReplyBytes = kMostReplyBytes;
 };
 
 struct HttpResponse {
@@ -93,6 +99,8 @@ inline HttpClient& Http() {
 }
 
 bool IsWebAddress(std::string_view url);
+// The start of a reply, for the log, which should neither fill up nor keep all that a server sent.
+std::string ReplyStart(std::string_view text);
 // Percent-encodes all but letters, digits and "-._~".
 std::string EscapeUrl(std::string_view text);
 

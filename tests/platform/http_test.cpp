@@ -55,6 +55,33 @@ TEST_F(HttpTest, FailuresAreReplies) {
         EXPECT_TRUE(Fetch(HttpRequest::Get(url)).Failed()) << url;
 }
 
+TEST_F(HttpTest, AReplyLongerThanItsRequestAllowsIsRefusedWhetherItsLengthIsDeclaredOrNot) {
+    std::vector<std::string> warnings;
+    const engine::log::Listener listener([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(line);
+    });
+    const std::string longest(kMostReplyBytes, 'x');
+    for (const bool chunked : {false, true}) {
+        server.Route("/long", [&](const auto&) { return TestServer::Reply{longest + "x", 200, chunked}; });
+        server.Route("/longest", [&](const auto&) { return TestServer::Reply{longest, 200, chunked}; });
+        auto shorter = HttpRequest::Get(server.Url("/longest"));
+        shorter.mostReplyBytes = 10;
+
+        EXPECT_THAT(Fetch(HttpRequest::Get(server.Url("/long"))),
+                    FieldsAre(_, 200, "The reply is longer than 1048576 bytes", ""))
+            << chunked;
+        EXPECT_EQ(Fetch(HttpRequest::Get(server.Url("/longest"))).text.size(), kMostReplyBytes) << chunked;
+        EXPECT_THAT(Fetch(shorter), FieldsAre(_, 200, "The reply is longer than 10 bytes", "")) << chunked;
+    }
+    const auto refused = [&](const char* path, const char* most) {
+        return testing::AllOf(testing::StartsWith("The reply from " + server.Url(path) + " was refused"),
+                              testing::EndsWith(most));
+    };
+    const auto tooLong = refused("/long", "more than 1048576 bytes"),
+               tooShort = refused("/longest", "more than 10 bytes");
+    EXPECT_THAT(warnings, ElementsAre(tooLong, tooShort, tooLong, tooShort));
+}
+
 TEST_F(HttpTest, ACallbackDiesWithItsOwnerAndFailsAlone) {
     std::vector<std::string> heard;
     const auto request = HttpRequest::Get("");

@@ -15,7 +15,12 @@ struct TestServer::State {
         requests.push_back(request);
         const Reply reply = routes.contains(in.path) ? routes.at(in.path)(request) : Reply{"Not found", 404};
         out.status = reply.status;
-        out.set_content(reply.body, "application/json");
+        if (!reply.chunked) return out.set_content(reply.body, "application/json");
+        out.set_chunked_content_provider("application/json", [body = reply.body](std::size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
+        });
     }
 
     httplib::Server server;

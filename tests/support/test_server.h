@@ -20,6 +20,7 @@ public:
     struct Reply {
         std::string body;
         int status = 200;
+        bool chunked = false;  // Sent without saying its length first.
     };
     using Handler = std::function<Reply(const Request&)>;
 

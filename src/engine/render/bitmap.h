@@ -25,7 +25,10 @@ struct Bitmap {
 
     // What `paint` draws with Cairo on a transparent surface.
     static Bitmap Paint(int width, int height, const std::function<void(_cairo*)>& paint);
-    // A PNG, a JPEG or another common format; nothing when the bytes are not a picture.
+    // Pictures from outside are at most this wide and high, so that a header cannot ask for gigabytes.
+    static constexpr int kLargestSide = 4096;
+
+    // A whole PNG or JPEG of at most kLargestSide a side; nothing for anything else, the size is read first.
     static std::optional<Bitmap> Decode(std::string_view bytes);
 
     std::string EncodePng() const;

@@ -13,6 +13,8 @@ namespace {
 using Brasswick::Http::HttpRequestCore;
 using platform::Facts;
 
+constexpr std::size_t kMostSnapshotBytes = 16 << 20;  // A save and the preferences, with room to grow.
+
 SnapShot DescribeDownload(const server::Snapshot& download, engine::DateTime created) {
     return {.idServer = download.idSnapshot,
             .branch = CheatsManager::currentBranchId(),
@@ -70,7 +72,7 @@ bool CheatsManager::DownloadSnapshot(const std::string& idSnapshotServer) {
     if (!client || !id) return false;
     client->HTTPGET(fmt::format("{}/game/snapshots/{}", productionDomain(), *id),
                     {{"bundleName", Facts().appId}, {"version", Facts().appVersion}, {"dui", Facts().uniqueId}},
-                    &OnDownloadSuccess);
+                    &OnDownloadSuccess, kMostSnapshotBytes);
     return true;
 }
 

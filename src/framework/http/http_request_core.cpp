@@ -20,16 +20,21 @@ std::string HttpRequestCore::ProcessParameters(const Parameters& parameters) {
     return query;
 }
 
-void HttpRequestCore::HTTPGET(const std::string& url, Callback callback) {
-    Send(HttpRequest::Get(url), std::move(callback));
+void HttpRequestCore::HTTPGET(const std::string& url, Callback callback, std::size_t mostReplyBytes) {
+    HttpRequest request = HttpRequest::Get(url);
+    request.mostReplyBytes = mostReplyBytes;
+    Send(std::move(request), std::move(callback));
 }
 
-void HttpRequestCore::HTTPGET(const std::string& url, const Parameters& parameters, Callback callback) {
-    HTTPGET(url + ProcessParameters(parameters), std::move(callback));
+void HttpRequestCore::HTTPGET(const std::string& url, const Parameters& parameters, Callback callback,
+                              std::size_t mostReplyBytes) {
+    HTTPGET(url + ProcessParameters(parameters), std::move(callback), mostReplyBytes);
 }
 
-void HttpRequestCore::HTTPPOST(const std::string& url, HttpForm form, Callback callback) {
-    Send(HttpRequest::Post(url, std::move(form)), std::move(callback));
+void HttpRequestCore::HTTPPOST(const std::string& url, HttpForm form, Callback callback, std::size_t mostReplyBytes) {
+    HttpRequest request = HttpRequest::Post(url, std::move(form));
+    request.mostReplyBytes = mostReplyBytes;
+    Send(std::move(request), std::move(callback));
 }
 
 void HttpRequestCore::HTTPPOST(const std::string& url, Sections sections, Callback callback) {

@@ -22,9 +22,12 @@ public:
     // "?name=value&...". Names and values are percent-encoded here, so callers pass them as they are.
     static std::string ProcessParameters(const Parameters& parameters);
 
-    void HTTPGET(const std::string& url, Callback callback);
-    void HTTPGET(const std::string& url, const Parameters& parameters, Callback callback);
-    void HTTPPOST(const std::string& url, platform::HttpForm form, Callback callback);
+    // A reply longer than `mostReplyBytes` fails.
+    void HTTPGET(const std::string& url, Callback callback, std::size_t mostReplyBytes = platform::kMostReplyBytes);
+    void HTTPGET(const std::string& url, const Parameters& parameters, Callback callback,
+                 std::size_t mostReplyBytes = platform::kMostReplyBytes);
+    void HTTPPOST(const std::string& url, platform::HttpForm form, Callback callback,
+                  std::size_t mostReplyBytes = platform::kMostReplyBytes);
     void HTTPPOST(const std::string& url, Sections sections, Callback callback);
     void HTTPPATCH(const std::string& url, platform::HttpForm form, Callback callback);
     void HTTPPATCH(const std::string& url, Sections sections, Callback callback);

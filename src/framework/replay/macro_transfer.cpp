@@ -9,6 +9,12 @@ namespace OrvelFramework::Cheats {
 using Brasswick::Http::HttpRequestCore;
 using platform::Facts;
 
+namespace {
+
+constexpr std::size_t kMostMacroBytes = 8 << 20;  // Hours of touches.
+
+}  // namespace
+
 std::string server::Macro::ToString() const {
     return fmt::format("IDMacro: {}Name: {}Description: {}device: {}version: {}creationTime: {}macro: {}", idMacro,
                        name, description, device ? device->description : "", version, creationTime, macro);
@@ -45,12 +51,14 @@ void CheatsManager::DownloadMacro(int idMacro, std::function<void(const Macro&)>
     if (!web) return;
     const HttpRequestCore::Parameters query{
         {"bundleName", Facts().appId}, {"version", Facts().appVersion}, {"deviceUniqueIdentifier", Facts().uniqueId}};
-    web->HTTPGET(fmt::format("{}/game/macros/{}", productionDomain(), idMacro), query,
-                 [OnSuccess, idMacro](const Request& request) {
-                     if (!OnDownloadMacroSuccess(request, OnSuccess))
-                         platform::Dialogs().Toast(fmt::format("Failed to download macro {}", idMacro),
-                                                   platform::ToastLength::Long);
-                 });
+    web->HTTPGET(
+        fmt::format("{}/game/macros/{}", productionDomain(), idMacro), query,
+        [OnSuccess, idMacro](const Request& request) {
+            if (!OnDownloadMacroSuccess(request, OnSuccess))
+                platform::Dialogs().Toast(fmt::format("Failed to download macro {}", idMacro),
+                                          platform::ToastLength::Long);
+        },
+        kMostMacroBytes);
 }
 
 bool CheatsManager::OnDownloadMacroSuccess(const Request& request, const std::function<void(const Macro&)>& OnSuccess) {
@@ -58,11 +66,11 @@ bool CheatsManager::OnDownloadMacroSuccess(const Request& request, const std::fu
     if (!reply) return false;
     const std::string described = reply->message ? reply->message->ToString() : "";
     if (reply->success != 1 || !reply->message) {
-        engine::log::Warning("Error downloading macro: {}", described);
+        engine::log::Warning("Error downloading macro: {}", platform::ReplyStart(described));
         return false;
     }
     OnSuccess(*reply->message);
-    engine::log::Info("Definitions: {} for {} version", described, Facts().appVersion);
+    engine::log::Info("Definitions: {} for {} version", platform::ReplyStart(described), Facts().appVersion);
     return true;
 }
 

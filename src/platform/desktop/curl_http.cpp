@@ -1,9 +1,12 @@
 #include "platform/desktop/curl_http.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
+
+#include "engine/core/log.h"
 
 namespace platform {
 namespace {
@@ -12,16 +15,13 @@ constexpr int kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 10;
 constexpr int kWaitSliceMilliseconds = 1;
 
-std::size_t Collect(char* bytes, std::size_t size, std::size_t count, void* text) {
-    static_cast<std::string*>(text)->append(bytes, size * count);
-    return size * count;
-}
-
 }  // namespace
 
 class CurlHttp::Transfer {
 public:
-    Transfer(HttpCall call, const std::string& url) : call_(std::move(call)) { response_.url = url; }
+    Transfer(HttpCall call, const HttpRequest& request) : call_(std::move(call)), mostBytes_(request.mostReplyBytes) {
+        response_.url = request.url;
+    }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
@@ -44,8 +44,10 @@ public:
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMilliseconds));
+        // Refused at once when the server declares the length, and otherwise as the bytes come.
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBytes_));
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Collect);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &response_.text);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
 
         for (const auto& [name, value] : request.headers)
             headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
@@ -61,6 +63,7 @@ public:
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
+        if (result == CURLE_FILESIZE_EXCEEDED || tooLong_) return RefuseTooLong();
         if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
         if (status >= kFirstErrorStatus) return Fail("HTTP " + std::to_string(status));
         ended_ = true;
@@ -75,6 +78,23 @@ public:
     void Report() { call_.Finish(std::move(response_)); }
 
 private:
+    static std::size_t Collect(char* bytes, std::size_t size, std::size_t count, void* self) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        const std::size_t length = size * count;
+        if (length > transfer.mostBytes_ - transfer.response_.text.size()) {
+            transfer.tooLong_ = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        transfer.response_.text.append(bytes, length);
+        return length;
+    }
+
+    void RefuseTooLong() {
+        engine::log::Warning("The reply from {} was refused: it holds more than {} bytes", response_.url, mostBytes_);
+        response_.text.clear();
+        Fail(fmt::format("The reply is longer than {} bytes", mostBytes_));
+    }
+
     void SetBody(const HttpRequest& request) {
         if (request.multipart.empty()) {
             curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
@@ -94,6 +114,8 @@ private:
 
     HttpCall call_;
     HttpResponse response_;
+    std::size_t mostBytes_;
+    bool tooLong_ = false;
     bool ended_ = false;
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;
@@ -112,7 +134,7 @@ CurlHttp::~CurlHttp() {
 
 HttpCall CurlHttp::Send(HttpRequest request, HttpCall::Callback onDone) {
     const HttpCall call(std::move(onDone));
-    Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(call, request.url));
+    Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(call, request));
     if (!IsWebAddress(request.url)) {
         transfer.Fail("No server address");
         return call;

@@ -77,7 +77,8 @@ Routine CrossPromoItem::TrackImpression(std::string appName, std::string uri) {
         log::Error("[CrossPromo] Impression tracking {}: {} for app: {}", reply.status == 0 ? "Error" : "HTTP Error",
                    reply.error, appName);
     } else {
-        log::Info("[CrossPromo] Impression tracking Received: {} for app: {}", reply.text, appName);
+        log::Info("[CrossPromo] Impression tracking Received: {} for app: {}", platform::ReplyStart(reply.text),
+                  appName);
     }
 }
 

@@ -20,6 +20,9 @@ namespace {
 
 namespace log = engine::log;
 
+constexpr std::size_t kMostConfigBytes = 256 << 10;  // Some dozens of games, each with a few pictures.
+constexpr std::size_t kMostMediaBytes = 8 << 20;     // A full-screen picture.
+
 // Empty in a build that promotes nothing.
 std::string GraphApi() {
     return platform::Settings().Get("servers.crossPromo");
@@ -53,6 +56,7 @@ platform::HttpRequest ConfigQuery(const std::string& storeId) {
                               "imageSize enabled } weight clickUrl impressionUrl} }, cdnUrl } ";
     auto request = platform::HttpRequest::PostJson(GraphApi(), "{\"query\": " + engine::ToJsonText(query) + "}");
     request.headers["Content-Type"] = "application/json; charset=UTF-8";
+    request.mostReplyBytes = kMostConfigBytes;
     return request;
 }
 
@@ -94,7 +98,7 @@ Routine CrossPromoManager::LoadConfig() {
     const platform::HttpResponse& reply = call.Response();
     if (reply.Failed()) co_return log::Error("[CrossPromo] API Error: {}", reply.error);
 
-    log::Info("[CrossPromo] Config json from API: {}", reply.text);
+    log::Info("[CrossPromo] Config json from API: {}", platform::ReplyStart(reply.text));
     const std::optional<CrossPromoData> parsed = CrossPromoData::Parse(reply.text);
     if (!parsed) co_return log::Error("[CrossPromo] API Error: the reply is not a configuration");
     Prefs().SetString(PlayPrefsJsonKey, reply.text);
@@ -135,7 +139,9 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
     if (!downloaded) {
         const std::string url =
             config_->cdnUrl + platform::EscapeUrl(ad.app.id) + "/" + platform::EscapeUrl(ad.media.filename);
-        const platform::HttpCall call = platform::Http().Send(platform::HttpRequest::Get(url));
+        platform::HttpRequest request = platform::HttpRequest::Get(url);
+        request.mostReplyBytes = kMostMediaBytes;
+        const platform::HttpCall call = platform::Http().Send(std::move(request));
         co_await platform::Finished(call);
         const platform::HttpResponse& reply = call.Response();
         if (reply.Failed() || reply.text.empty() || !media_cache::Store(ad.app, ad.media, reply.text)) co_return;

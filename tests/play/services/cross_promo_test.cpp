@@ -138,6 +138,49 @@ TEST_F(CrossPromoTest, ABrokenPictureIsNeitherShownNorCounted) {
     EXPECT_FALSE(platform::Prefs().HasKey(CrossPromoManager::PlayPrefsLastImpressionTimeKey));
 }
 
+// Noise does not compress, so that the file is as long as the pixels.
+std::string HeavyPicture(int width, int height) {
+    engine::Bitmap noise{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    std::uint32_t seed = 1;
+    for (std::uint32_t& pixel : noise.pixels) pixel = (seed = seed * 1664525 + 1013904223) | 0xff000000;
+    return noise.EncodePng();
+}
+
+TEST_F(CrossPromoTest, PicturesOfOtherFormatsOrBeyondTheCapsAreNotShown) {
+    const std::pair<std::string, std::string> pictures[] = {
+        {"svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="900"><rect width="9" height="9"/></svg>)"},
+        {"wide",
+         engine::Bitmap{engine::Bitmap::kLargestSide + 1, 2, std::vector<std::uint32_t>(8194, 0xff55a8f5)}.EncodePng()},
+        {"heavy", HeavyPicture(1600, 1400)},
+    };
+    for (const auto& [app, bytes] : pictures) {
+        Offer({App(app)});
+        server.Route("/cdn/" + app + "/ad.png", bytes);
+        Launch(OnLaunch(3));
+        WaitForPrompt();
+        EXPECT_FALSE(platform::Prefs().HasKey(CrossPromoManager::PlayPrefsLastImpressionTimeKey)) << app;
+    }
+    EXPECT_FALSE(Files().Exists(Files().DataPath("crosspromo/heavy/ad.png"))) << "a file too long is not kept";
+}
+
+TEST_F(CrossPromoTest, AConfigurationIsLoggedOnlyByItsStartAndAnOverlongOneIsRefused) {
+    std::vector<std::string> lines;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    Offer({App("kites"), App("kites")});
+    Launch(OnLaunch(1));
+    Step(0.2);
+    const std::string stored = platform::Prefs().GetString(CrossPromoManager::PlayPrefsJsonKey);
+    ASSERT_THAT(stored, HasSubstr("kites"));
+    EXPECT_THAT(lines, Each(Not(HasSubstr(stored))));
+
+    Offer({App(std::string(300'000, 'k'))});
+    Relaunch(3600);
+    Step(0.2);
+    EXPECT_EQ(platform::Prefs().GetString(CrossPromoManager::PlayPrefsJsonKey), stored);
+    EXPECT_THAT(errors.Take(), ElementsAre("[CrossPromo] API Error: The reply is longer than 262144 bytes"));
+}
+
 TEST_F(CrossPromoTest, AnHourOldConfigurationIsReplacedAndItsPicturesArePruned) {
     Offer({App("kites")});
     Launch(OnLaunch(1));

@@ -17,6 +17,9 @@ using platform::HttpResponse;
 
 namespace {
 
+constexpr std::size_t kMostRewardBytes = 64 << 10;  // A few bundles of coins and gems.
+constexpr std::size_t kMostCheatBytes = 256 << 10;  // A cheat's variables and calls.
+
 struct Outcomes {
     HttpPasswordRequest::SuccessCheatEvent success;
     HttpPasswordRequest::FailCheatEvent failure;
@@ -91,8 +94,9 @@ void HttpPasswordRequest::CallSafeCodeCheat(const std::string& cheat, const std:
     form.AddField("uuid", Facts().uniqueId);
     // The server expects the code escaped once more than the form does.
     form.AddField("reward", engine::Replace(platform::EscapeUrl(code), "%20", "+"));
-    client->HTTPPOST(RewardsURL(), std::move(form),
-                     [=](const HttpResponse& reply) { OnSuccess(reply, code, parameters); });
+    client->HTTPPOST(
+        RewardsURL(), std::move(form), [=](const HttpResponse& reply) { OnSuccess(reply, code, parameters); },
+        kMostRewardBytes);
 }
 
 void HttpPasswordRequest::OnSuccess(const HttpResponse& request, const std::string& cheat,
@@ -122,8 +126,9 @@ void HttpPasswordRequest::AskCheatsServer(const std::string& cheat, const std::s
     query["version"] = Facts().appVersion;
     query["lrc"] = std::to_string(CheatsManager::GetCheatUses(cheat));
     if (!parameters.empty()) query["params"] = parameters;
-    client->HTTPGET(CheatsManager::productionDomain() + "/game/redeem/" + platform::EscapeUrl(cheat), query,
-                    [=](const HttpResponse& reply) { OnSuccessNew(reply, cheat, reachedAServer); });
+    client->HTTPGET(
+        CheatsManager::productionDomain() + "/game/redeem/" + platform::EscapeUrl(cheat), query,
+        [=](const HttpResponse& reply) { OnSuccessNew(reply, cheat, reachedAServer); }, kMostCheatBytes);
 }
 
 void HttpPasswordRequest::OnSuccessNew(const HttpResponse& request, const std::string& cheat, bool reachedAServer) {
@@ -135,7 +140,7 @@ void HttpPasswordRequest::OnSuccessNew(const HttpResponse& request, const std::s
             OnFailCheat().Raise(reachedAServer || request.status != 0 ? Failure::Refused : Failure::NoConnection);
         } else if (reply->success != 1) {
             OnFailCheat().Raise(Failure::Refused);
-            engine::log::Warning("Error : {}", request.text);
+            engine::log::Warning("Error : {}", platform::ReplyStart(request.text));
         } else {
             engine::log::Info("Success");
             // Only a cheat that took effect is a success, whatever the server thought of the code.

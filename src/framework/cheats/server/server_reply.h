@@ -19,7 +19,7 @@ std::optional<Record> ParseRecord(std::string_view text) {
 
 inline void LogUnreadableReply(std::string_view problem, const platform::HttpResponse& request) {
     engine::log::Warning("{}", problem);
-    engine::log::Warning("{}", request.text);
+    engine::log::Warning("{}", platform::ReplyStart(request.text));
 }
 
 // The record in a server's reply. When there is no answer, or one that cannot be read, it logs why and gives nothing.
