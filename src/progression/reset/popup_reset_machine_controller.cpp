@@ -5,6 +5,7 @@
 #include "foundation/utils/utils.h"
 #include "gameplay/claw_requests.h"
 #include "gameplay/content/items_helper.h"
+#include "gameplay/controllers/game_controller.h"
 #include "platform/clock.h"
 #include "progression/reset/pay_with_ad_cooldown_controller.h"
 #include "progression/reset/reset_machine_timer_controller.h"
@@ -101,7 +102,16 @@ void PopupResetMachineController::ChargeGemsAndResetTheMachine() {
 
 void PopupResetMachineController::ResetMachineViewingAd() {
     if (_isReseting) return;
-    AdManager::Instance()->RewardWithAd(OwnedBy(*this, [this](bool success) { ResetMachineWithAdCallback(success); }));
+    const auto answer = OwnedBy(*this, [this](bool success) { ResetMachineWithAdCallback(success); });
+    AdManager::Instance()->RewardWithAd(answer, {video_reward_promise::Kind::MachineReset, 1});
+}
+
+Routine PopupResetMachineController::PayForVideoOfAStoppedRun() {
+    // The claw game hears only of the requests that are made after its systems exist.
+    const Ref<GameController> game = engine::scenes::FindFirst<GameController>();
+    co_await Until([game] { return game && game->HasSystems(); });
+    video_reward_promise::KeepLeftOver(video_reward_promise::Kind::MachineReset,
+                                       [this](int) { ResetMachineWithAdCallback(true); });
 }
 
 void PopupResetMachineController::ResetMachineWithAdCallback(bool success) {

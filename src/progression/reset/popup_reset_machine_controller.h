@@ -24,6 +24,7 @@ public:
     void ToggleVisibility() override;
     void HidePopup() override;
     void ShowPopup() override;
+    void OnStart() override { StartRoutine(PayForVideoOfAStoppedRun()); }
 
     Ref<Node> currencyImage;
     Ref<Label> currencyAmount;
@@ -40,6 +41,7 @@ public:
     Ref<PayWithAdCooldownController> cooldownBuyWithAdButton;
 
 private:
+    Routine PayForVideoOfAStoppedRun();
     void FinishReset();
 
     bool _isReseting = false;

@@ -7,9 +7,9 @@ bool IsVideoAvailable() {
     return AdManager::Instance()->IsReady();
 }
 
-void PlayRewardedVideo(std::function<void(bool)> onResult, int promisedCoins) {
+void PlayRewardedVideo(std::function<void(bool)> onResult, video_reward_promise::Reward promised) {
     AdManager& ads = *AdManager::Instance();
     if (!ads.IsReady() || ads.isShowingAd) return;
     Util::BlockUI();  // The manager lifts the block when it answers.
-    ads.RewardWithAd(std::move(onResult), promisedCoins);
+    ads.RewardWithAd(std::move(onResult), promised);
 }

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "services/ads/video_reward_promise.h"
+
 bool IsVideoAvailable();
 // Plays a rewarded video, with the screen blocked until its answer. Does nothing, and never answers, while there is no
-// video or another one has yet to answer. The coins that the answer grants are named as AdManager::RewardWithAd says.
-void PlayRewardedVideo(std::function<void(bool watched)> onResult, int promisedCoins = 0);
+// video or another one has yet to answer. What the answer grants is named as AdManager::RewardWithAd says.
+void PlayRewardedVideo(std::function<void(bool watched)> onResult, video_reward_promise::Reward promised = {});

@@ -11,7 +11,8 @@ void WatchAdBehaviour::WatchAd(std::function<void(bool)> onWatchingAddHandler, i
     auto answer = [handler = onWatchingAddHandler ? std::move(onWatchingAddHandler) : callback](bool watched) {
         if (handler) handler(watched);
     };
-    IsVideoAvailable() ? PlayRewardedVideo(std::move(answer), promisedCoins) : answer(false);
+    IsVideoAvailable() ? PlayRewardedVideo(std::move(answer), video_reward_promise::Coins(promisedCoins))
+                       : answer(false);
 }
 
 void WatchAdBehaviour::WatchAd(int coinsAmount) {

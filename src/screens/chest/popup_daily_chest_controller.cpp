@@ -28,6 +28,7 @@ Routine PopupDailyChestController::StartCheck() {
         chest.timer->OnTimerReachedZero.Subscribe(*this, &PopupDailyChestController::AfterCooldown);
     CheckChestState();
     SpawnButton();
+    video_reward_promise::KeepLeftOver(video_reward_promise::Kind::PremiumChest, [this](int) { Open(true); });
 }
 
 // A chest is claimable only after its moment, and the countdown may end on the very tick.
@@ -84,12 +85,13 @@ void PopupDailyChestController::NormalButton() {
 void PopupDailyChestController::PremiumButton() {
     if (!visible || unshownPrize_ || !PlayerManager::Instance()->IsAbleToClaimDailyPremiumChest()) return;
     WithholdCoinBonusFor(kBonusPauseAfterPremium);
-    PlayRewardedVideo(OwnedBy(*this, [this](bool watched) {
+    const auto answer = OwnedBy(*this, [this](bool watched) {
         if (unshownPrize_) HidePopup();
         if (watched) return Open(true);
         StartCooldown(true);
         HidePopup();
-    }));
+    });
+    PlayRewardedVideo(answer, {video_reward_promise::Kind::PremiumChest, 1});
 }
 
 // The prize and the cooldown go into one save; the lid only delays the prize's popup.

@@ -101,7 +101,7 @@ void PopupGetCoinController::ViewAddForExtraCoins() {
     const auto onResult = OwnedBy(*this, [this](bool watched) { AfterBonusVideo(watched); });
     const Ref<WatchAdBehaviour> video = GetNode().Get<WatchAdBehaviour>();
     video ? video->WatchAd(onResult, bonusCoinsAmount())
-          : AdManager::Instance()->RewardWithAd(onResult, bonusCoinsAmount());
+          : AdManager::Instance()->RewardWithAd(onResult, video_reward_promise::Coins(bonusCoinsAmount()));
 }
 
 void PopupGetCoinController::AfterBonusVideo(bool watched) {

@@ -33,6 +33,7 @@ void PopupDailySpinController::OnStart() {
     InitializationManager::WhenReady(*this, [this] {
         UpdateRewardsToDisplay();
         CheckWhichRewardToHighlight();
+        video_reward_promise::KeepLeftOver(video_reward_promise::Kind::DailySpin, [this](int) { SpinForVideo(); });
     });
 }
 
@@ -64,11 +65,18 @@ void PopupDailySpinController::OnSpinButtonTap() {
 void PopupDailySpinController::OnSpinWithAdButtonTap() {
     if (isSpinning) return;
     WithholdCoinBonusFor(kBonusPauseAfterVideoSpin);
-    PlayRewardedVideo(OwnedBy(*this, [this](bool watched) {
-        if (!watched) return;
-        if (!visible) ShowPopup();
-        SpinTheWheel(DailySpinHelper::GetRewardIdByPlayerProgress(), true);
-    }));
+    const auto answer = OwnedBy(*this, [this](bool watched) {
+        if (watched) SpinForVideo();
+    });
+    PlayRewardedVideo(answer, {video_reward_promise::Kind::DailySpin, 1});
+}
+
+void PopupDailySpinController::SpinForVideo() {
+    if (!visible) {
+        CheckWhatToDisplay();
+        ShowPopup();
+    }
+    SpinTheWheel(DailySpinHelper::GetRewardIdByPlayerProgress(), true);
 }
 
 void PopupDailySpinController::SpinTheWheel(const std::string& rewardsIdToGet, bool /*byAd*/) {

@@ -50,6 +50,7 @@ public:
     std::string spinnerSfxName = "SpinnerHighlight";
 
 private:
+    void SpinForVideo();  // Also for a video of a run that was killed before it answered.
     WheelSector& Sector(int index) const;
     int SectorOf(const std::vector<Reward>& granted) const;
     Routine Spin(float toDegrees);

@@ -70,20 +70,21 @@ void AdManager::OnStart() {
 
 Routine AdManager::PayForVideoOfAStoppedRun() {
     co_await InitializationManager::Ready();
-    video_reward_promise::KeepLeftOver();
+    video_reward_promise::KeepLeftOver(video_reward_promise::Kind::Coins,
+                                       [](int coins) { PlayerManager::Instance()->GiveCoins(coins); });
 }
 
 void AdManager::OnAppPause(bool paused) {
     Ads().SetPaused(paused);
 }
 
-void AdManager::RewardWithAd(std::function<void(bool)> onResult, int promisedCoins) {
+void AdManager::RewardWithAd(std::function<void(bool)> onResult, video_reward_promise::Reward promised) {
     if (!rewardedVideoAvailability) return;
     // A video that has just closed is settled first, or its reward would go to the new caller.
     SettleClosedVideo();
     AudioManager::Instance()->MuteAll();
     callback = std::move(onResult);
-    promisedCoins_ = promisedCoins;
+    promised_ = promised;
     Ads().ShowRewardedVideo();
 }
 
@@ -125,7 +126,7 @@ void AdManager::RewardedVideoAdOpenedEvent() {
 
 void AdManager::RewardedVideoAdRewardedEvent() {
     rewardUser = true;
-    if (callback) video_reward_promise::Make(promisedCoins_);
+    if (callback) video_reward_promise::Make(promised_);
 }
 
 void AdManager::RewardedVideoAdClosedEvent() {
@@ -156,7 +157,7 @@ void AdManager::OfferWallCreditedEvent(int gems) {
 
 void AdManager::FinishVideo(bool rewarded) {
     const auto answer = std::exchange(callback, {});
-    promisedCoins_ = 0;
+    promised_ = {};
     if (answer && rewarded) {
         video_reward_promise::Keep([&] { engine::Guarded(*this, [&] { answer(true); }); });
     } else {

@@ -4,15 +4,16 @@
 
 #include "engine/prelude.h"
 #include "foundation/singleton.h"
+#include "services/ads/video_reward_promise.h"
 
 // Rewarded videos, interstitials and the offer wall.
 class AdManager : public Singleton<AdManager> {
 public:
     // Shows a video and answers once, a second after it closes, whether it earned its reward; a video that fails to
     // show answers false at once. While IsReady() is false nothing happens and there is no answer. A second request
-    // takes the place of the first. When the answer grants coins, name them: from the moment the video earns them
-    // until the answer has been saved they are kept where a game that is killed finds them at its next start.
-    void RewardWithAd(std::function<void(bool)> onResult, int promisedCoins = 0);
+    // takes the place of the first. Name what the answer grants: from the moment the video earns it until the answer
+    // has been saved it is kept where a game that is killed finds it at its next start.
+    void RewardWithAd(std::function<void(bool)> onResult, video_reward_promise::Reward promised = {});
     bool IsReady() const { return rewardedVideoAvailability; }
 
     // Loads an interstitial and shows it when it is ready.
@@ -49,7 +50,7 @@ private:
     void FinishVideo(bool rewarded);
 
     std::function<void(bool)> callback;
-    int promisedCoins_ = 0;  // What the callback grants.
+    video_reward_promise::Reward promised_;  // What the callback grants.
     bool rewardUser = false;
     RoutineHandle closing_;
     std::unique_ptr<engine::Object> bindings_;  // Owns the subscriptions to the advertising service.

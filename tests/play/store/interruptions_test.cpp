@@ -12,6 +12,7 @@ struct PayingAction {
     bool playsVideo = false;
     int claimedTasks = 0;
     int spinsDone = 0;
+    int refills = 0;  // Of the machine.
 };
 
 void PrintTo(const PayingAction& action, std::ostream* out) {
@@ -39,6 +40,16 @@ const PayingAction kActions[]{
     {"AllTasks", {"TasksButton", "ClaimAll"}, {{"gems", 7}}, false, 3},
 };
 
+const PayingAction kVideoRefill{"VideoRefill", {"RefillButton", "PopupResetMachine/WatchAd"}, {}, true, 0, 0, 1};
+
+// The videos whose reward a kill in the second after they close must not lose. The balloon's coins have their own.
+std::vector<PayingAction> KilledVideos() {
+    std::vector<PayingAction> videos{kVideoRefill};
+    for (const PayingAction& action : kActions)
+        if (action.playsVideo && std::string_view(action.name) != "Balloon") videos.push_back(action);
+    return videos;
+}
+
 void MakePrizesSevenGems(engine::Json& data) {
     for (auto& group : data) {
         if (!group.is_object() || !group.contains("Reward")) continue;
@@ -51,7 +62,7 @@ void MakePrizesSevenGems(engine::Json& data) {
     }
 }
 
-enum class Interruption { DoubleTap, BackKey, Restart };
+enum class Interruption { DoubleTap, BackKey, Restart, Kill };
 
 class InterruptionTest : public ShopTest, public testing::WithParamInterface<std::tuple<PayingAction, Interruption>> {};
 
@@ -66,9 +77,10 @@ TEST_P(InterruptionTest, PaysExactlyOnce) {
                       player.timeToResetDailySpin = player.timeToResetDailyTasks;
                       player.limitedOfferTime = platform::Clock().Now().AddDays(-1);
                   }));
+    const int refills = PlayerManager::Instance()->GetCurrentMachineResets();
     auto expected = Goods();
     for (const auto& [kind, amount] : action.change) expected[kind] += amount;
-    if (action.change.empty()) {
+    if (action.taps.front() == "FlyingOffer") {
         WaitUntil([] { return CanTap("FlyingOffer"); }, 30);
         expected["coins"] += AdCoinsManager::Instance()->GetCoinsForFlyingAd();
     }
@@ -78,7 +90,7 @@ TEST_P(InterruptionTest, PaysExactlyOnce) {
     const Vec2 payButton = drive::Harness::FindControl(action.taps.back())->rect.Centre();
     game->Tap(payButton);
     if (interruption == Interruption::DoubleTap) game->Tap(payButton);
-    if (action.playsVideo) Step(platform::StandInAds::kAdSeconds + 0.5);
+    if (action.playsVideo) Step(platform::StandInAds::kAdSeconds + (interruption == Interruption::Kill ? 0.3 : 0.5));
 
     switch (interruption) {
         case Interruption::DoubleTap:
@@ -90,19 +102,25 @@ TEST_P(InterruptionTest, PaysExactlyOnce) {
         case Interruption::Restart:
             if (action.playsVideo) Step(1);
             Restart();
+            break;
+        case Interruption::Kill:
+            RelaunchAfterAKill();
+            EnterMachine();
     }
     Step(12);
     BackTo();
     EXPECT_THAT(OpenPopups(), testing::IsEmpty()) << "nothing jams";
     EXPECT_EQ(Goods(), expected);
+    EXPECT_EQ(PlayerManager::Instance()->GetCurrentMachineResets(), refills + action.refills);
     EXPECT_NE(platform::Prefs().GetString("LastEggToOpen"), "DailySpin");
 
     Restart();
     EXPECT_EQ(Goods(), expected) << "after a restart";
+    EXPECT_EQ(PlayerManager::Instance()->GetCurrentMachineResets(), refills + action.refills);
 }
 
 std::string NameOf(const testing::TestParamInfo<InterruptionTest::ParamType>& info) {
-    constexpr const char* kInterruptions[]{"_DoubleTap", "_BackKey", "_Restart"};
+    constexpr const char* kInterruptions[]{"_DoubleTap", "_BackKey", "_Restart", "_Kill"};
     return std::get<0>(info.param).name + std::string(kInterruptions[static_cast<int>(std::get<1>(info.param))]);
 }
 
@@ -110,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Shop, InterruptionTest,
                          testing::Combine(testing::ValuesIn(kActions),
                                           testing::Values(Interruption::DoubleTap, Interruption::BackKey,
                                                           Interruption::Restart)),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Videos, InterruptionTest,
+                         testing::Combine(testing::ValuesIn(KilledVideos()), testing::Values(Interruption::Kill)),
                          NameOf);
 
 }  // namespace
