@@ -2,13 +2,26 @@
 
 #include <fmt/ranges.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 #include "engine/scene/scenes.h"
 #include "platform/clock.h"
 #include "services/transitions/scene_names.h"
 
 namespace {
 constexpr double kSettleSeconds = 0.3;
+
+std::optional<std::string> ReadIfThere(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
+}  // namespace
 
 void PlayTest::StartWith(const Profile& profile) {
     Launch(profile);
@@ -57,8 +70,16 @@ void PlayTest::Relaunch(double secondsAway) {
 }
 
 void PlayTest::RelaunchAfterAKill() {
+    // The game in this process flushes its preferences as it ends; a killed one leaves them as they were on disk.
+    const std::filesystem::path prefs = std::filesystem::path(dataFolder.Path()) / "prefs.json";
+    const std::optional<std::string> onDisk = ReadIfThere(prefs);
     options.now = platform::Clock().Now().ToIso();
     game.reset();
+    if (onDisk) {
+        std::ofstream(prefs, std::ios::binary | std::ios::trunc) << *onDisk;
+    } else {
+        std::filesystem::remove(prefs);
+    }
     game = std::make_unique<drive::Harness>(options);
     profile_.Configure();
     game->Start();

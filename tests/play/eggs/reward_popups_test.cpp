@@ -99,20 +99,24 @@ TEST_F(RewardPopupsTest, AVideoMultipliesGrabbedCoinsAtMostOnceAMinute) {
     EXPECT_TRUE(CanTap("PopupGetCoin/WatchAd"));
 }
 
-TEST_F(RewardPopupsTest, CoinsThatAVideoEarnedArePaidOnceWhenTheGameIsKilledBeforeItsAnswer) {
-    StartWith(Profile().TutorialDone().Coins(0));
-    Step(60);
-    GrabCoins(40);
-    Tap("PopupGetCoin/WatchAd");
-    Step(platform::StandInAds::kAdSeconds + 0.3);
-    ASSERT_EQ(Player().coins, 40);
+// A kill in the second between the video's end and its answer, or just after the answer has paid.
+TEST_F(RewardPopupsTest, CoinsThatAVideoEarnedArePaidOnceWhenTheGameIsKilledBeforeOrAfterItsAnswer) {
+    for (const auto& [secondsAfterTheVideo, coinsAtTheKill] : {std::pair{0.3, 40}, std::pair{1.5, 120}}) {
+        SCOPED_TRACE(secondsAfterTheVideo);
+        StartWith(Profile().TutorialDone().Coins(0));
+        Step(60);
+        GrabCoins(40);
+        Tap("PopupGetCoin/WatchAd");
+        Step(platform::StandInAds::kAdSeconds + secondsAfterTheVideo);
+        ASSERT_EQ(Player().coins, coinsAtTheKill);
 
-    RelaunchAfterAKill();
-    EnterMachine();
-    EXPECT_EQ(Player().coins, 120);
-    RelaunchAfterAKill();
-    EnterMachine();
-    EXPECT_EQ(Player().coins, 120);
+        RelaunchAfterAKill();
+        EnterMachine();
+        EXPECT_EQ(Player().coins, 120);
+        RelaunchAfterAKill();
+        EnterMachine();
+        EXPECT_EQ(Player().coins, 120);
+    }
 }
 
 // The moments at which a kill can leave a promise behind: before the coins were granted, or after.
@@ -129,6 +133,7 @@ TEST_F(RewardPopupsTest, APromiseLeftByAKillIsPaidUnlessTheLastSaveHoldsIt) {
         platform::Prefs().SetInt("VideoCoinsOwed", 9);
         if (kill.payingSecondsAfterTheSave)
             platform::Prefs().SetString("VideoCoinsPaying", saved.AddSeconds(*kill.payingSecondsAfterTheSave).ToIso());
+        platform::Prefs().Flush();
         RelaunchAfterAKill();
         EnterMachine();
         EXPECT_EQ(Player().coins, before + kill.paid);
