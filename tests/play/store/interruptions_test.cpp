@@ -42,11 +42,12 @@ const PayingAction kActions[]{
 
 const PayingAction kVideoRefill{"VideoRefill", {"RefillButton", "PopupResetMachine/WatchAd"}, {}, true, 0, 0, 1};
 
-// The videos whose reward a kill in the second after they close must not lose. The balloon's coins have their own.
-std::vector<PayingAction> KilledVideos() {
+// Every rewarded video but the coin popup's bonus, whose test grabs a coin first. The full slots' offer plays the
+// balloon's.
+std::vector<PayingAction> Videos() {
     std::vector<PayingAction> videos{kVideoRefill};
     for (const PayingAction& action : kActions)
-        if (action.playsVideo && std::string_view(action.name) != "Balloon") videos.push_back(action);
+        if (action.playsVideo) videos.push_back(action);
     return videos;
 }
 
@@ -62,7 +63,8 @@ void MakePrizesSevenGems(engine::Json& data) {
     }
 }
 
-enum class Interruption { DoubleTap, BackKey, Restart, Kill };
+// A kill comes in the second between a video's end and its answer, or just after the answer has paid.
+enum class Interruption { DoubleTap, BackKey, Restart, Kill, KillAfterTheAnswer };
 
 class InterruptionTest : public ShopTest, public testing::WithParamInterface<std::tuple<PayingAction, Interruption>> {};
 
@@ -103,6 +105,9 @@ TEST_P(InterruptionTest, PaysExactlyOnce) {
             if (action.playsVideo) Step(1);
             Restart();
             break;
+        case Interruption::KillAfterTheAnswer:
+            Step(1);
+            [[fallthrough]];
         case Interruption::Kill:
             RelaunchAfterAKill();
             EnterMachine();
@@ -120,7 +125,7 @@ TEST_P(InterruptionTest, PaysExactlyOnce) {
 }
 
 std::string NameOf(const testing::TestParamInfo<InterruptionTest::ParamType>& info) {
-    constexpr const char* kInterruptions[]{"_DoubleTap", "_BackKey", "_Restart", "_Kill"};
+    constexpr const char* kInterruptions[]{"_DoubleTap", "_BackKey", "_Restart", "_Kill", "_KillAfterTheAnswer"};
     return std::get<0>(info.param).name + std::string(kInterruptions[static_cast<int>(std::get<1>(info.param))]);
 }
 
@@ -130,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Shop, InterruptionTest,
                                                           Interruption::Restart)),
                          NameOf);
 INSTANTIATE_TEST_SUITE_P(Videos, InterruptionTest,
-                         testing::Combine(testing::ValuesIn(KilledVideos()), testing::Values(Interruption::Kill)),
+                         testing::Combine(testing::ValuesIn(Videos()),
+                                          testing::Values(Interruption::Kill, Interruption::KillAfterTheAnswer)),
                          NameOf);
 
 }  // namespace
