@@ -55,9 +55,10 @@ class TextSheets(unittest.TestCase):
                             and row["id"] not in UNTRANSLATED_ROWS
                             and language in SCRIPTS and not re.search(SCRIPTS[language], row[language]))
 
-    def test_french_holds_a_closing_mark_to_its_word(self):
-        # Behind a plain space, the mark could wrap onto a line of its own.
-        self.assert_no_cell(lambda row, language: language == "French" and re.search(r" [!?:;]", row[language]))
+    def test_french_holds_its_marks_and_quotes_to_their_words(self):
+        # Beside a plain space, or none, a mark or a guillemet could wrap onto a line of its own.
+        self.assert_no_cell(lambda row, language: language == "French"
+                            and re.search(r" [!?:;»]|« |«[^\u00a0]|[^\u00a0]»", row[language]))
 
     def test_english_is_spelled_the_american_way(self):
         british = r"colour|favour|honour|neighbour|behaviour|flavour|armour|humour|metre|centre|theatre|litre"
