@@ -57,8 +57,15 @@ PangoAttribute* AttributeOf(const StyledText::Span& span) {
     return attribute;
 }
 
+// With the long-vowel marks and the halfwidth voicing marks, which Unicode files under no script of their own, but
+// without the middle dot that stands between two words.
 bool IsKatakana(gunichar character) {
+    if (character == 0x30fc || character == 0xff70 || character == 0xff9e || character == 0xff9f) return true;
     return character != 0x30fb && g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA;
+}
+
+bool EndsSentence(gunichar character) {
+    return std::u32string_view(U"。｡！!？?").find(character) != std::u32string_view::npos;
 }
 
 bool IsDense(gunichar character) {
@@ -75,8 +82,8 @@ struct Span {
 };
 
 // Where a line must not break, in byte offsets: inside a Korean word, which ends only at a space; inside a word
-// written in katakana; and among the last three letters of a paragraph in Chinese or Japanese, so that its last
-// line holds more than a kana or two.
+// written in katakana; and among the last three letters of a sentence or a paragraph in Chinese or Japanese, so
+// that a verb keeps its ending and a last line holds more than a kana or two.
 std::vector<Span> Unbreakable(const std::string& text) {
     std::vector<Span> spans;
     const auto keep = [&](std::size_t begin, std::size_t end) {
@@ -107,8 +114,11 @@ std::vector<Span> Unbreakable(const std::string& text) {
             words.push_back(IsDense(character) ? offset : word);
             lastLetter = character;
         }
-        if (character == 0 || character == '\n') {
-            if (letters.size() > 3 && IsDense(lastLetter)) keep(words[letters.size() - 3], offset);
+        const bool paragraphEnd = character == 0 || character == '\n';
+        if ((paragraphEnd || EndsSentence(character)) && letters.size() > 3 && IsDense(lastLetter)) {
+            keep(words[letters.size() - 3], paragraphEnd ? offset : g_utf8_next_char(at) - text.c_str());
+        }
+        if (paragraphEnd) {
             letters.clear();
             words.clear();
         }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/strings.h"
@@ -80,11 +82,28 @@ TEST_F(DrawingTest, ASpaceThatOnlyAllowsABreakTakesNoRoom) {
     EXPECT_GT(width("有 了 它"), width("有了它")) << "a space of the text's own";
 }
 
-// However narrow the label, no line breaks inside a Korean or katakana word, and none holds just a kana or two.
+bool IsKatakana(char32_t c) {
+    return (c >= 0x30a1 && c <= 0x30ff && c != 0x30fb) || (c >= 0xff66 && c <= 0xff9f);
+}
+
+// The letters of a line up to its first sentence end, when it has one.
+std::size_t LettersBeforeSentenceEnd(const std::string& line) {
+    const std::u32string letters = engine::ToCodePoints(line);
+    const std::size_t end = letters.find_first_of(U"。｡！!？?");
+    return end == std::u32string::npos ? 0 : std::ranges::count_if(letters.substr(0, end), [](char32_t c) {
+        return c != ' ' && std::u32string_view(U"、」』）").find(c) == std::u32string_view::npos;
+    });
+}
+
+// However narrow the label, no line breaks inside a Korean or katakana word, nor leaves a kana or two of a sentence
+// to the next line, and the last holds more than that.
 TEST_F(DrawingTest, LinesBreakOnlyWhereTheirScriptAllows) {
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
-    for (const char* text : {"부스트를 잘 쓰면 월드의 장난감 100개를 다 모을 수 있어.", "データを販売しない",
-                             "評価してくれる？", "設定のプライバシーポリシー", "ネオンとコバルトでできた NeCo よ。"}) {
+    for (const char* text :
+         {"부스트를 잘 쓰면 월드의 장난감 100개를 다 모을 수 있어.", "データを販売しない", "評価してくれる？",
+          "設定のプライバシーポリシー", "ネオンとコバルトでできた NeCo よ。",
+          "オールドスクールは未解放です。オールドスクールへ行くには、先にインターウェブを解放してください。",
+          "奇妙博物館の期間は終了しました。もう解放できません。"}) {
         label.SetText(text);
         for (float width = 60; width <= 400; width += 5) {
             label.GetNode().SetWidth(width);
@@ -93,7 +112,10 @@ TEST_F(DrawingTest, LinesBreakOnlyWhereTheirScriptAllows) {
             SCOPED_TRACE(fmt::format("{} at {}: {}", text, width, engine::Join(lines, "/")));
             for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
                 if (engine::Contains(text, "부스트")) EXPECT_TRUE(lines[i].ends_with(' '));
-                EXPECT_FALSE(lines[i].ends_with("ポ") || lines[i].ends_with("リ") || lines[i].ends_with("バ"));
+                EXPECT_FALSE(IsKatakana(engine::ToCodePoints(lines[i]).back()) &&
+                             IsKatakana(engine::ToCodePoints(lines[i + 1]).front()));
+                EXPECT_NE(LettersBeforeSentenceEnd(lines[i + 1]), 1u);
+                EXPECT_NE(LettersBeforeSentenceEnd(lines[i + 1]), 2u);
             }
             EXPECT_GE(engine::ToCodePoints(engine::Trim(lines.back(), " 。？")).size(), 3u);
         }
