@@ -1,6 +1,7 @@
 #include "support/tour.h"
 
 #include "engine/scene/scenes.h"
+#include "platform/desktop/desktop_files.h"
 #include "services/transitions/transition_scene_manager.h"
 
 namespace {
@@ -19,6 +20,18 @@ Profile Regular() {
     });
 }
 
+// One toy short of the question whether the game is fun, and back after the time of the second world, whose toy
+// it holds, is over.
+Profile Latecomer() {
+    Profile profile = Profile().TutorialDone().Toys(1, 33).Toys(2, 1).Gems(240).EggInSlot(0, "EGG_004");
+    return profile.Record([](PlayerData& player) { player.elementsInSlot[0]->appliedBoosts = {"GUARANTEEDTOY"}; })
+        .Data([](engine::Json& data) {
+            engine::Json& world = data["Areas"]["Machine"][1];
+            world["timeLimitedStart"] = "2027-04-01T10:00:00";
+            world["timeLimitedEnd"] = "2027-04-08T10:00:00";
+        });
+}
+
 }  // namespace
 
 void Tour::Visit(const std::string& control) {
@@ -33,7 +46,12 @@ void Tour::LeavePopups() {
         Step(1.5);
         if (OpenPopups().empty()) break;
         LookAt(OpenPopups().back());
-        Back();
+        // A player who has fun says so, and is asked for a rating.
+        if (OpenPopups().back() == "PopupFun") {
+            Tap("PopupFun/Yes");
+        } else {
+            Back();
+        }
         Step(0.5);
     }
 }
@@ -178,4 +196,28 @@ void Tour::VisitWorlds() {
     for (const char* control : {"PreviousWorld", "PreviousWorld"}) Tap(control);
     Tap("Go");
     WaitForScene("MainScene");
+}
+
+void Tour::VisitAsLatecomer() {
+    options.now = "2027-05-03T10:00:00-06:00";
+    Launch(Latecomer());
+    platform::Get<platform::DesktopFiles>().pretendFreeMegabytes = 7;
+    WaitUntil([] { return CanTap("PopupFreeDiskSpace/Close"); }, 30);
+    LookAt("PopupFreeDiskSpace");
+    Tap("PopupFreeDiskSpace/Close");
+    Step(3);
+    LookAt("TitleOnAFullDevice");
+
+    platform::Get<platform::DesktopFiles>().pretendFreeMegabytes.reset();
+    Restart();
+    LeavePopups();
+    Skip(kLongerThanAnyEgg);
+    LeavePopups();
+    Tap("Slot1");
+    LeavePopups();
+    Tap("WorldsButton");
+    WaitForScene("WorldSelectorScene");
+    Visit("NextWorld");
+    Visit(CanTap("LockedGo") ? "LockedGo" : "Go");
+    LeavePopups();
 }

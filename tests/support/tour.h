@@ -9,6 +9,8 @@ class Tour : public PlayTest {
 protected:
     void VisitAsNewPlayer();
     void VisitAsRegular();
+    // Comes back to a full device after a world's time is over, with the toy that brings the rating question.
+    void VisitAsLatecomer();
 
     // Called while a screen is showing and at rest.
     virtual void LookAt(const std::string& screen) = 0;

@@ -36,7 +36,9 @@ std::string TermsOf(const Machine& machine) {
     const std::string isLocked = Localize("unlock_with_gems_discount_1");
     if (!IsForSale(machine)) return isLocked;
     if (!world_sale::Includes(machine)) return Localize("unlock_with_gems_popup");
-    const std::string offer = isLocked + " " + Localize("unlock_with_gems_discount_2");
+    // Languages written without spaces put none between two sentences either.
+    const bool wide = isLocked.ends_with("。") || isLocked.ends_with("！") || isLocked.ends_with("？");
+    const std::string offer = isLocked + (wide ? "" : " ") + Localize("unlock_with_gems_discount_2");
     return engine::Replace(engine::Replace(offer, "<XX>", std::to_string(world_sale::kGems)), "<YY>",
                            std::to_string(machine.gemsUnlockAmount));
 }

@@ -64,8 +64,9 @@ Routine UnifiedSplashScreen::Open() {
     // The warning can be closed, so the title itself tells what to do.
     loadingTxt->SetText(Localize(freeSpaceWarn ? "loading_scene_free_space_text" : "loading_scene_loading_text"));
     randomLoadingTip->SetText(Localize(kLoadingTips[engine::random::Cosmetic().Range(0, int{kLoadingTips.size()})]));
-    // With too little space the game could not save, so this launch ends here.
+    // With too little space the game could not save, so this launch ends here, and no bar says that it goes on.
     startFinished = !freeSpaceWarn;
+    if (freeSpaceWarn) progressBG->SetActive(false);
 }
 
 Routine UnifiedSplashScreen::GameLoadRoutine() {

@@ -24,6 +24,20 @@ bool IsKana(char32_t c) {
     return (c >= 0x3041 && c <= 0x30ff && c != 0x30fb) || (c >= 0xff66 && c <= 0xff9f);
 }
 
+// With the long-vowel mark, but not the middle dot between two words.
+bool IsKatakana(char32_t c) {
+    return (c >= 0x30a1 && c <= 0x30ff && c != 0x30fb) || (c >= 0xff66 && c <= 0xff9f);
+}
+
+bool EndsSentence(char32_t c) {
+    return std::u32string_view(U"。｡！!？?").find(c) != std::u32string_view::npos;
+}
+
+// Chinese and Japanese.
+bool IsDense(char32_t c) {
+    return (c >= 0x3041 && c <= 0x30ff && c != 0x30fb) || (c >= 0x3400 && c <= 0x9fff) || (c >= 0xff66 && c <= 0xff9f);
+}
+
 // Of the scripts that are written with spaces between words: Latin, Greek, Cyrillic, Korean.
 bool IsSpacedLetter(char32_t c) {
     return (c < 0x80 && std::isalnum(static_cast<int>(c))) || (c >= 0xc0 && c <= 0x52f && c != 0xd7 && c != 0xf7) ||
@@ -33,6 +47,17 @@ bool IsSpacedLetter(char32_t c) {
 bool IsClosingMark(char32_t c) {
     return std::u32string_view(U")]｝〕〉》」』】〙〗〟’”｠»、。，．！？）：；%,.:;!?").find(c) !=
            std::u32string_view::npos;
+}
+
+// As between two sentences joined the way that languages written with spaces join them.
+bool HasSpaceAfterAWideMark(const std::string& text) {
+    const std::u32string letters = engine::ToCodePoints(text);
+    for (std::size_t i = 0; i + 2 < letters.size(); ++i) {
+        if (std::u32string_view(U"。！？、，").find(letters[i]) != std::u32string_view::npos && letters[i + 1] == ' ' &&
+            IsDense(letters[i + 2]))
+            return true;
+    }
+    return false;
 }
 
 // The texts of the language, as the player should read them, to be told from the spaces that a label draws.
@@ -58,6 +83,11 @@ public:
                 whole_[WithoutSpaces(text)].insert(text);
             }
         }
+    }
+
+    bool IsOneOfThem(const std::string& drawn) const {
+        const auto found = whole_.find(WithoutSpaces(drawn));
+        return found != whole_.end() && found->second.contains(drawn);
     }
 
     // Whether a label draws its text with the spaces of a cell that it is made from, if it is made from one.
@@ -140,10 +170,13 @@ protected:
         if (shown.size > 0 && shown.size < kSmallestLetters)
             Complain(shown.path, fmt::format("is drawn at {:.1f} px:{}", shown.size, text));
         if (!Texts().SpacedAsTheirs(shown.text)) Complain(shown.path, "is not spaced as its text:" + text);
+        if (HasSpaceAfterAWideMark(shown.text) && !Texts().IsOneOfThem(shown.text))
+            Complain(shown.path, "puts a space after a full-width mark:" + text);
         if (const std::string fault = LineBreakFault(shown); !fault.empty()) Complain(shown.path, fault + ":" + text);
     }
 
-    // Lines end at a space or where the script allows, and none of them holds no more than a kana or two.
+    // Lines end at a space or where the script allows, none of them holds no more than a kana or two, and none
+    // starts with the last one or two letters of a sentence.
     static std::string LineBreakFault(const drive::ShownText& shown) {
         std::size_t next = 0;
         for (std::size_t i = 0; i < shown.lines.size(); ++i) {
@@ -162,9 +195,16 @@ protected:
                 next += shown.text.substr(next, 1) == "\n";
                 continue;
             }
-            const char32_t before = line.back(), after = engine::ToCodePoints(shown.lines[i + 1]).front();
+            const std::u32string following = engine::ToCodePoints(shown.lines[i + 1]);
+            const char32_t before = line.back(), after = following.front();
             if (IsClosingMark(after)) return "breaks a line before a closing mark";
             if (IsSpacedLetter(before) && IsSpacedLetter(after)) return "breaks a line inside a word";
+            if (IsKatakana(before) && IsKatakana(after)) return "breaks a line inside a katakana word";
+            const std::size_t end = std::ranges::find_if(following, EndsSentence) - following.begin();
+            if (end > 0 && end <= 2 && end < following.size() && IsDense(before) &&
+                std::all_of(following.begin(), following.begin() + end, IsDense)) {
+                return "leaves the end of a sentence to the next line";
+            }
         }
         return "";
     }
@@ -217,6 +257,7 @@ TEST_P(EveryScreenTest, IsReadableAndTouchableIn) {
     if (options.language == "German") options.size.y = engine::screen::kMaxHeight;
     VisitAsNewPlayer();
     VisitAsRegular();
+    VisitAsLatecomer();
     EXPECT_EQ(LocalizationManager::Instance()->GetCurrentLanguage(), options.language);
     EXPECT_THAT(popupsSeen, testing::IsSupersetOf({"PopupBoostSystem",
                                                    "PopupBuyCoins",
@@ -229,6 +270,7 @@ TEST_P(EveryScreenTest, IsReadableAndTouchableIn) {
                                                    "PopupDailyChest",
                                                    "PopupDailySpin",
                                                    "PopupDailyTasks",
+                                                   "PopupFun",
                                                    "PopupGetCoin",
                                                    "PopupGetGem",
                                                    "PopupGetHat",
@@ -240,6 +282,7 @@ TEST_P(EveryScreenTest, IsReadableAndTouchableIn) {
                                                    "PopupPasscode",
                                                    "PopupPuzzleGallery",
                                                    "PopupQuitGame",
+                                                   "PopupRateUS",
                                                    "PopupResetMachine",
                                                    "PopupSettings",
                                                    "PopupSpeedUpEggHatching",

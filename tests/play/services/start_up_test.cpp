@@ -158,6 +158,7 @@ TEST_F(StartUpTest, TooLittleSpaceEndsTheLaunchAtTheTitle) {
     Step(15);
     EXPECT_EQ(drive::ActiveScene(), scene_names::kGameSplash);
     EXPECT_FALSE(CanTap("TapToContinue"));
+    EXPECT_FALSE(engine::scenes::Find("Title/Progress"));
     EXPECT_EQ(TextAt("LoadingText"), "Free some space on your device, then start Tumbletta again.");
 }
 
