@@ -94,7 +94,9 @@ void SlotButtonController::PayForSlot(int price) {
 
     // Slots open from the left, whichever lock was tapped.
     const Node& opened = GetNode().Parent()->Child(player.GetFreeSlotsAmount() - 1);
-    opened.Get<SlotButtonController>()->unlockAnimation->GetNode().SetActive(true);
+    // The effect takes itself away once it has played.
+    if (const Ref<Animator> effect = opened.Get<SlotButtonController>()->unlockAnimation)
+        effect->GetNode().SetActive(true);
     if (onUnlock) {
         onUnlock();
     } else {

@@ -6,6 +6,9 @@
 #include "scenes/rewards/prize_parts.h"
 #include "scenes/store/pay_button.h"
 #include "screens/store/popup_buy_slot.h"
+#include "ui/effects/activation_behaviours.h"
+#include "ui/effects/animator_randomizers.h"
+#include "ui/widgets/asset_container_controller.h"
 #include "ui/widgets/not_enough_coins_text_tinting.h"
 #include "ui/widgets/timer_behaviour.h"
 
@@ -29,7 +32,7 @@ void BuildPuff(Node& node) {
                                                       .size = {30, 48},
                                                       .endScale = 0.3f,
                                                       .drag = 3});
-    node.DestroyAfter(1);
+    node.Add<SpriteLifetime>().lifetime = 1;
 }
 
 Node& BuildLock(Node& slot) {
@@ -39,16 +42,58 @@ Node& BuildLock(Node& slot) {
     return lock;
 }
 
-// The padlock jumps off in a shower of confetti.
+// The padlock jumps off in a shower of confetti; once the confetti has settled, the effect takes itself away.
 Animator& BuildUnlocking(Node& slot) {
+    constexpr float kJumpSeconds = 0.9f;
+    constexpr float kConfettiSeconds = 2.4f;
     Node& effect = theme::Group(slot, "Unlocking").SetActive(false);
     Image& padlock = theme::Picture(effect, "Padlock", "Icons/lock", {kEggCentre, {62, 62}});
     theme::Confetti(effect).settings.burst = 30;
-    return effect.Add<Animator>().AddState({.name = "unlock", .length = 0.9f, .pose = [&padlock](float t) {
-                                                padlock.GetNode().SetY(kEggCentre.y + 110 * Eased(Ease::OutCubic, t));
-                                                padlock.GetNode().SetRotation(-40 * t).SetScale(1 + t / 2);
-                                                padlock.color.a = 1 - Eased(Ease::InCubic, t);
-                                            }});
+    const auto jump = [&padlock](float t) {
+        t = std::min(1.0f, t * kConfettiSeconds / kJumpSeconds);
+        padlock.GetNode().SetY(kEggCentre.y + 110 * Eased(Ease::OutCubic, t));
+        padlock.GetNode().SetRotation(-40 * t).SetScale(1 + t / 2);
+        padlock.color.a = 1 - Eased(Ease::InCubic, t);
+    };
+    auto& end = effect.Add<AnimationEnd>();
+    auto& animator = effect.Add<Animator>()
+                         .AddState({.name = "unlock", .length = kConfettiSeconds, .pose = jump, .next = "ended"})
+                         .AddState({.name = "ended"});
+    animator.onStateEnter.Subscribe(end, [&end](const std::string& state) {
+        if (state == "ended") end.AnimationHasEnded();
+    });
+    return animator;
+}
+
+// Each egg lands in one of these ways, so that a row of eggs does not arrive like a row of copies.
+void AddLandings(Node& holder) {
+    const auto fall = [&holder](float t) { holder.SetY(kEggCentre.y + 70 * (1 - Eased(Ease::OutBounce, t))); };
+    const auto hop = [&holder](float t) {
+        static const Curve kHeight{{0, 70}, {0.45f, 0, Ease::InQuad}, {0.65f, 16, Ease::OutQuad}, {0.85f, 0}};
+        static const Curve kSquash{{0.4f, 0}, {0.47f, 0.12f}, {0.6f, -0.05f}, {0.85f, 0.06f}, {1, 0}};
+        holder.SetY(kEggCentre.y + kHeight(t)).SetScale({1 + kSquash(t), 1 - kSquash(t)});
+    };
+    const auto spin = [&holder, fall](float t) {
+        fall(t);
+        holder.SetRotation(360 * (1 - Eased(Ease::OutCubic, t)));
+    };
+    holder.Add<Animator>()
+        .AddState({.name = "dropIn", .length = 0.5f, .pose = fall})
+        .AddState({.name = "hopIn", .length = 0.7f, .pose = hop})
+        .AddState({.name = "spinIn", .length = 0.6f, .pose = spin});
+    holder.Add<ClipRandomizer>()._clips = {"dropIn", "hopIn", "spinIn"};
+}
+
+// Ready eggs side by side glow to a beat of their own.
+void AddReadyGlow(Node& ready) {
+    constexpr float kSeconds = 1.2f;
+    Node& glow = theme::Picture(ready, "Glow", "Ui/glow", {kEggCentre, {140, 140}}, theme::kLemon).GetNode();
+    const auto pulse = [&glow](float t) { glow.SetScale(1 + 0.1f * std::sin(2 * engine::kPi * t)); };
+    auto& offbeat = ready.Add<StartAtARandomPoint>();
+    offbeat.animator =
+        glow.Add<Animator>().AddState({.name = "signs", .length = kSeconds, .loop = true, .pose = pulse});
+    offbeat.animationLength = 1;
+    offbeat.randomSpeed = {0.8f, 1.2f};
 }
 
 Label& ColouredTag(Node& parent, std::string name, const theme::Words& words, const At& at, Color colour) {
@@ -87,17 +132,14 @@ void BuildSlotEgg(Node& root) {
     item.startHatchImmediately = true;
 
     item.ReadyToOpenGO = theme::Group(root, "Ready").SetActive(false);
-    Node& glow =
-        theme::Picture(*item.ReadyToOpenGO, "Glow", "Ui/glow", {kEggCentre, {140, 140}}, theme::kLemon).GetNode();
-    theme::Pulse(glow, 0.1f);
+    AddReadyGlow(*item.ReadyToOpenGO);
     theme::Sparkles(*item.ReadyToOpenGO, {kEggCentre, {116, 96}});
     ColouredTag(*item.ReadyToOpenGO, "Tag", "item_prefab_ready_to_open_text", kTag, theme::kGreen);
 
     Node& holder = theme::Group(root, "Egg", {kEggCentre, {80, 80}});
     item.eggHolder = holder;
-    holder.Add<Animator>().AddState({.name = "dropIn", .length = 0.5f, .pose = [&holder](float t) {
-                                         holder.SetY(kEggCentre.y + 70 * (1 - Eased(Ease::OutBounce, t)));
-                                     }});
+    root.Add<AssetContainerController>().assetContainer = holder;  // The egg's picture goes in here.
+    AddLandings(holder);
 
     item.timerBehaviour = theme::Group(root, "Timer").Add<TimerBehaviour>();
     item.timerBehaviour->countdownText = theme::Pill(root, "CountDown", {}, kTag);
