@@ -13,7 +13,8 @@ EGGS = (capsule(),
                                     star(0, 19, 9, GOLD.dark, 0))))
 
 WORLD.eggs(*EGGS, split=SEAM)
-WORLD.cabinet(bulb=circle(0, 0, 5.5, "#fff6b0", 2), pillar=line("M0 180V640", SNOW, 12, 0.25),
+# White, so that the cabinet can light each bulb in a colour of its own.
+WORLD.cabinet(bulb=circle(0, 0, 5.5, SNOW, 2), pillar=line("M0 180V640", SNOW, 12, 0.25),
               ornament=heart(0, 0, 1.1, PINK, 12), emblem=heart(0, 0, 1.1))
 
 
@@ -48,3 +49,14 @@ def cake_island():
     yield puff(124, -72, 22, 19, MINT, n=7), circle(126, -100, 7, RED, 3)
     yield small_machine(WORLD, 0, 14, 1.12, EGGS), capsule(-92, 16, 0.5, GOLD, -20), capsule(94, 20, 0.45, BLUE, 20)
     yield line("M-160 4l8-4M150 12l9 3M-40 36l9 2", BLUE, 5), line("M-134 20l8 4M40 38l9-3M168-8l7-4", GOLD, 5)
+
+
+# Two layers of stars that drift across the sky behind the toys; each tile repeats without a seam.
+@picture("Machine_0001/drift_near", 160, 160, origin=(0, 0))
+def drift_near():
+    return starfield(4, 12, 12, 148, 148, SNOW, 0.7, seed=5)
+
+
+@picture("Machine_0001/drift_far", 100, 100, origin=(0, 0))
+def drift_far():
+    return at(0, 0, starfield(6, 20, 20, 180, 180, SNOW, 0.45, seed=2), s=0.5)

@@ -9,6 +9,9 @@
 #include "scenes/machine/hats.h"
 #include "scenes/machine/machine_layout.h"
 #include "scenes/theme/theme.h"
+#include "services/transitions/scene_names.h"
+#include "ui/adaptation/lock_y_values.h"
+#include "ui/effects/toggle_child_game_object_behaviour.h"
 #include "ui/widgets/smile_manager.h"
 
 namespace {
@@ -97,6 +100,19 @@ void BuildFace(Node& figure) {
     face.GetNode().Add<SmileManager>().smileAnimator = animator;
 }
 
+// Her shadow on the cabinet's floor follows her from side to side, behind the items. The worlds' screen shows her
+// without a cabinet, and so without it; the machine is built under the title screen, so that is the scene named.
+void BuildShadow(Node& root) {
+    constexpr float kAboveFloor = 0.06f;
+    Node& shadow = root.AddChild("Shadow").SetScale(kArtScale).SetSortingOrder(kShadowOrder);
+    shadow.Add<Image>("Ui/shadow").color.a = 0.8f;
+    shadow.Add<LockYValues>().yValue = kFloorY + kAboveFloor;
+    auto& notInTheWorlds = root.Add<ToggleChildGameObjectBySceneBehaviour>();
+    notInTheWorlds.overrideGameObjectToToggle = shadow;
+    notInTheWorlds.scenesOfInterest = {scene_names::kWorldSelector};
+    notInTheWorlds.activateGOInThatScene = false;
+}
+
 void BuildClaw(Node& root, int hat) {
     root.SetSortingOrder(kClawOrder).Add<ViewController>();
     RigidBody& body =
@@ -120,6 +136,7 @@ void BuildClaw(Node& root, int hat) {
     theme::Picture(figure, "Body", "Heroine/body");
     BuildFace(figure);
     BuildHat(hat, figure, root);
+    BuildShadow(root);
 }
 
 }  // namespace

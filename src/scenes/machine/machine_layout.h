@@ -22,6 +22,7 @@ inline constexpr float kClawBumperRadius = 0.2f;
 
 // Sorting orders: the rail lies behind the items and the claw, and the cabinet before them.
 inline constexpr int kRailOrder = theme::order::kWorld - 10;
+inline constexpr int kShadowOrder = theme::order::kWorld - 5;
 inline constexpr int kClawOrder = theme::order::kWorld + 10;
 inline constexpr int kEffectOrder = theme::order::kWorld + 20;
 inline constexpr int kCabinetOrder = theme::order::kWorld + 50;

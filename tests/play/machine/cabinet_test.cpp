@@ -1,0 +1,54 @@
+#include <set>
+#include <tuple>
+
+#include "engine/scene/scenes.h"
+#include "play/worlds/worlds_test_support.h"
+#include "scenes/machine/machine_layout.h"
+#include "ui/adaptation/lock_y_values.h"
+
+namespace {
+
+using testing::IsEmpty, testing::SizeIs;
+
+using CabinetTest = WorldsPlayTest;
+
+TEST_F(CabinetTest, TheCandyCabinetLightsItsBulbsInColoursAndStarsDriftThroughItsSky) {
+    StartWith(Profile().TutorialDone());
+    std::set<std::tuple<float, float, float>> colours;
+    for (const Ref<Image>& bulb : engine::scenes::Find("ClawMachine/Bulbs")->GetAllInChildren<Image>())
+        colours.emplace(bulb->color.r, bulb->color.g, bulb->color.b);
+    EXPECT_GE(colours.size(), 3);
+    EXPECT_FALSE(colours.contains({1, 1, 1}));
+
+    const Ref<Image> far = engine::scenes::Find("DriftFar")->Get<Image>();
+    const Ref<Image> near = engine::scenes::Find("DriftNear")->Get<Image>();
+    const Vec2 farBefore = far->tileOffset, nearBefore = near->tileOffset;
+    Step(2);
+    EXPECT_NEAR(far->tileOffset.x - farBefore.x, 0.1f, 0.01f);
+    EXPECT_NEAR(far->tileOffset.y - farBefore.y, 0.04f, 0.01f);
+    EXPECT_GT(glm::distance(near->tileOffset, nearBefore), 0.05f);
+}
+
+TEST_F(CabinetTest, HerShadowFollowsHerAlongTheFloorAndStaysOutOfTheWorlds) {
+    StartWith(Profile().TutorialDone());
+    ASSERT_THAT(engine::scenes::FindAll<LockYValues>(), SizeIs(1));
+    const Node& shadow = engine::scenes::FindAll<LockYValues>().front()->GetNode();
+    const Node& claw = *shadow.Parent();
+
+    SteerTo(400);
+    TapAtOnce("GrabButton");
+    for (int i = 0; i < 4; ++i) {
+        Step(0.3);
+        EXPECT_NEAR(shadow.WorldPosition().y, machine_layout::kFloorY + 0.06f, 0.01f);  // It keeps up within a frame.
+        EXPECT_NEAR(shadow.WorldPosition().x, claw.WorldPosition().x, 1e-4f);
+        EXPECT_GT(claw.WorldPosition().y, shadow.WorldPosition().y + 0.3f);
+    }
+
+    Step(8);
+    for (int i = 0; i < 5 && !OpenPopups().empty(); ++i) Back();
+    OpenWorlds();
+    EXPECT_THAT(engine::scenes::FindAll<LockYValues>(), IsEmpty());
+    EXPECT_THAT(engine::scenes::FindAll<LockYValues>(Search::IncludeInactive), SizeIs(1));
+}
+
+}  // namespace
