@@ -7,6 +7,7 @@
 #include "ui/adaptation/store_adapters.h"
 #include "ui/cloud/achievements_controller.h"
 #include "ui/cloud/google_play_controller.h"
+#include "ui/effects/activation_behaviours.h"
 #include "ui/hud/popup_buttons.h"
 #include "ui/links/open_url_behaviour.h"
 #include "ui/settings/custom_image_effect.h"
@@ -54,17 +55,46 @@ Node& TitledRow(Node& list, const std::string& name, Sprite icon, const char* ti
     return row;
 }
 
+constexpr float kSwitchX = -46;  // From the row's right end.
+
 Toggle& SwitchRow(Node& list, const std::string& name, Sprite icon, const char* titleKey, float controlWidth = 90) {
     return theme::Switch(TitledRow(list, name, std::move(icon), titleKey, controlWidth), name,
-                         {{-46, 0}, {}, anchor::kRight});
+                         {{kSwitchX, 0}, {}, anchor::kRight});
+}
+
+// A word beside a switch, as the quality shows its level: what "Off" means is then plain in every language.
+const At kBesideSwitch{{-102, 0}, {108, 40}};  // From the switch's centre.
+constexpr float kWithWordWidth = 200;
+
+Ref<ToggleTextAnimator> OnOffWords(Toggle& toggle, const std::string& key) {
+    Node& row = *toggle.GetNode().Parent();
+    const At beside{{kSwitchX + kBesideSwitch.position.x, 0}, kBesideSwitch.size, anchor::kRight};
+    auto& words = row.Add<ToggleTextAnimator>();
+    words._textON = theme::AlignRight(theme::Text(row, "On", key + "_on", beside, Font::Caption));
+    words._textOff = theme::AlignRight(theme::Text(row, "Off", key + "_off", beside, Font::Caption));
+    words._textOff->GetNode().SetActive(false);
+    return words;
+}
+
+void BuildSoundRows(Node& rows, PopupSettings& settings) {
+    const auto row = [&rows](const std::string& name, Sprite icon, const char* titleKey) -> Toggle& {
+        return SwitchRow(rows, name, std::move(icon), titleKey, kWithWordWidth);
+    };
+    settings.musicToggle = row("Music", "Icons/music", "popup_settings_audio_music_subtitle");
+    settings.musicWords = OnOffWords(*settings.musicToggle, "popup_settings_audio_music");
+    settings.sfxToggle = row("Sounds", "Icons/sound", "popup_settings_audio_sfx_subtitle");
+    settings.sfxWords = OnOffWords(*settings.sfxToggle, "popup_settings_audio_sfx");
+    settings.localNotificationToggle = row("Notifications", "Icons/bell", "popup_settings_notifications_title");
+    settings.notificationWords = OnOffWords(*settings.localNotificationToggle, "popup_settings_notifications");
 }
 
 void BuildQualityRow(Node& list, PopupSettings& settings) {
     auto& quality = settings.GetNode().Add<SetQualitySettings>();
-    Toggle& toggle = SwitchRow(list, "Quality", "Icons/quality", "popup_settings_quality_title", 200);
-    const At beside{{-102, 0}, {108, 40}};
-    theme::AlignRight(theme::Text(*toggle.shownWhenOn, "Level", "popup_settings_quality_high", beside, Font::Caption));
-    theme::AlignRight(theme::Text(*toggle.shownWhenOff, "Level", "popup_settings_quality_low", beside, Font::Caption));
+    Toggle& toggle = SwitchRow(list, "Quality", "Icons/quality", "popup_settings_quality_title", kWithWordWidth);
+    theme::AlignRight(
+        theme::Text(*toggle.shownWhenOn, "Level", "popup_settings_quality_high", kBesideSwitch, Font::Caption));
+    theme::AlignRight(
+        theme::Text(*toggle.shownWhenOff, "Level", "popup_settings_quality_low", kBesideSwitch, Font::Caption));
     quality.toggleObject = toggle;
     toggle.onValueChanged.Subscribe(quality, &SetQualitySettings::OnToggleQuality);
 }
@@ -182,10 +212,7 @@ void BuildSettings(Node& popups) {
 
     Node& well = theme::Well(list, "Choices", At::Sized(kWidth, 6 * kRowHeight + 90));
     Node& rows = theme::Column(well, "Rows", At::Fill({0, 12, 0, 0}), 0);
-    settings.musicToggle = SwitchRow(rows, "Music", "Icons/music", "popup_settings_audio_music_subtitle");
-    settings.sfxToggle = SwitchRow(rows, "Sounds", "Icons/sound", "popup_settings_audio_sfx_subtitle");
-    settings.localNotificationToggle =
-        SwitchRow(rows, "Notifications", "Icons/bell", "popup_settings_notifications_title");
+    BuildSoundRows(rows, settings);
     BuildQualityRow(rows, settings);
     BuildLanguageRow(rows, settings);
     BuildFilterButtons(rows, settings);

@@ -11,6 +11,7 @@
 #include "services/localization/localize_me.h"
 #include "services/notifications/notification_manager.h"
 #include "services/startup/version_to_text.h"
+#include "ui/effects/activation_behaviours.h"
 #include "ui/helpers/asset_helper.h"
 #include "ui/links/minor_gate.h"
 #include "ui/popups/toggle_popup.h"
@@ -23,18 +24,26 @@ void PopupSettings::OnStart() {
 
 void PopupSettings::ShowStoredSettings() {
     supportEmailText->SetText(SupportAddress());
-    BindSwitch(*musicToggle, player_switches::kMusic, &PopupSettings::ChangeMusic);
-    BindSwitch(*sfxToggle, player_switches::kEffects, &PopupSettings::ChangeSfx);
-    BindSwitch(*localNotificationToggle, player_switches::kNotifications, &PopupSettings::ChangeLocalNotification);
+    BindSwitch(*musicToggle, musicWords, player_switches::kMusic, &PopupSettings::ChangeMusic);
+    BindSwitch(*sfxToggle, sfxWords, player_switches::kEffects, &PopupSettings::ChangeSfx);
+    BindSwitch(*localNotificationToggle, notificationWords, player_switches::kNotifications,
+               &PopupSettings::ChangeLocalNotification);
     LocalizeMe::Bind(gameVersion->GetNode(), "popup_settings_game_version",
                      {Fen7Version::version() + " - " + Utils::GetPlatformName()});
     OnLanguageSelected(LocalizationManager::Instance()->GetCurrentLanguage(), true);
     SetFilterImg(platform::Prefs().GetInt(CustomImageEffect::kFilterKey));
 }
 
-void PopupSettings::BindSwitch(Toggle& toggle, const char* key, void (PopupSettings::*change)(bool)) {
+void PopupSettings::BindSwitch(Toggle& toggle, const Ref<ToggleTextAnimator>& words, const char* key,
+                               void (PopupSettings::*change)(bool)) {
     toggle.SetOnWithoutNotify(player_switches::IsOn(key));
     toggle.onValueChanged.Subscribe(*this, change);
+    if (!words) return;
+    const auto follow = [words](bool on) {
+        if (words->toggle != on) words->Toggle();
+    };
+    follow(toggle.IsOn());
+    toggle.onValueChanged.Subscribe(*words, follow);
 }
 
 void PopupSettings::ChangeMusic(bool on) {

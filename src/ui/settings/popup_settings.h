@@ -7,6 +7,7 @@
 #include "ui/popups/popup_base_controller.h"
 
 struct Languages;
+class ToggleTextAnimator;
 
 // The settings. It owns their preference keys, which the audio, the texts and the notifications read.
 class PopupSettings : public PopupBaseController {
@@ -14,6 +15,8 @@ public:
     Ref<Toggle> musicToggle;
     Ref<Toggle> sfxToggle;
     Ref<Toggle> localNotificationToggle;
+    // Optional: the words beside each switch, kept to what it shows.
+    Ref<ToggleTextAnimator> musicWords, sfxWords, notificationWords;
     Ref<Label> gameVersion;
     Ref<Node> flag;
     Ref<Label> langName;
@@ -37,5 +40,6 @@ public:
 
 private:
     void ShowStoredSettings();
-    void BindSwitch(Toggle& toggle, const char* key, void (PopupSettings::*change)(bool));
+    void BindSwitch(Toggle& toggle, const Ref<ToggleTextAnimator>& words, const char* key,
+                    void (PopupSettings::*change)(bool));
 };

@@ -1,6 +1,8 @@
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
+#include "engine/scene/scenes.h"
+#include "foundation/player/player_switches.h"
 #include "platform/call_recorder.h"
 #include "platform/links.h"
 #include "platform/preferences.h"
@@ -150,6 +152,24 @@ TEST_F(SettingsTest, TheMagicWordButtonOpensTheCodeField) {
     OpenSettings();
     Tap("PopupSettings/Codes");
     EXPECT_TRUE(IsOpen("PopupPasscode"));
+}
+
+TEST_F(SettingsTest, EachSoundSwitchSaysWhetherItIsOnOrOff) {
+    StartWith(Profile().TutorialDone().Pref(player_switches::kMusic, "False"));
+    OpenSettings();
+    const auto word = [](const std::string& row) {
+        const bool on = static_cast<bool>(engine::scenes::Find(row + "Row/On"));
+        EXPECT_NE(on, static_cast<bool>(engine::scenes::Find(row + "Row/Off"))) << row;
+        return on ? TextAt(row + "Row/On") : TextAt(row + "Row/Off");
+    };
+    EXPECT_EQ(word("Music"), "Off");
+    EXPECT_EQ(word("Sounds"), "On");
+    EXPECT_EQ(word("Notifications"), "On");
+
+    Tap("MusicRow/Music");
+    Tap("SoundsRow/Sounds");
+    EXPECT_EQ(word("Music"), "On");
+    EXPECT_EQ(word("Sounds"), "Off");
 }
 
 }  // namespace
