@@ -2,6 +2,7 @@
 
 #include "scenes/worlds/meter.h"
 #include "screens/worlds/dot_pages_controller.h"
+#include "ui/adaptation/tall_screen_adapters.h"
 #include "ui/widgets/timer_behaviour.h"
 
 namespace {
@@ -26,6 +27,15 @@ void BuildSign(Screen& screen) {
     theme::Rays(mark, At::Sized(150, 150));
     theme::Picture(mark, "Trophy", "Icons/trophy", At::Fill());
     screen.worldCompletedContainer = mark;
+}
+
+// A tall screen has room to spare above the island: the sign and its notices come down into it, clear of a notch.
+void LowerOnTallScreens(Screen& screen) {
+    constexpr int kDown = 48;
+    auto& adjuster = screen.GetNode().Add<IPhoneXUIAdjuster>();
+    adjuster.rectsToOffset = {screen.paperCanvas, screen.worldCompletedContainer, screen.timeLimitedWorldContainer,
+                              screen.timeEndedContainer, screen.MachineCanNotBeUnlocked};
+    adjuster.yOffset = -kDown;
 }
 
 Node& Notice(Node& parent, std::string name, Sprite icon, Vec2 size = {290, 42}) {
@@ -151,6 +161,7 @@ WorldSelectMachineController& BuildWorldSelectScreen(Node& canvas, float islands
     Screen& screen = theme::Group(canvas, "WorldSelectUI").Add<Screen>();
     BuildSign(screen);
     BuildNotices(screen);
+    LowerOnTallScreens(screen);
     BuildPaging(screen, islandsY);
     BuildCollectedCards(screen);
     BuildTerms(screen);

@@ -240,4 +240,12 @@ TEST_F(WorldSelectTest, TheHatThatComesWithAWorldCanBeWornAtOnce) {
     EXPECT_EQ(drive::ClawPhase(), "Moving");
 }
 
+TEST_F(WorldSelectTest, OnATallScreenTheSignAndItsNoticesComeDownNearerTheIsland) {
+    options.size = {540, 1170};
+    StartWith(Profile().TutorialDone());
+    OpenWorlds();
+    for (const auto& [path, down] : {std::pair{"WorldSelectUI/Paper", 136 + 48}, {"WorldSelectUI/Countdown", 212 + 48}})
+        EXPECT_EQ(engine::scenes::Find(path, Search::IncludeInactive)->Position().y, -down) << path;
+}
+
 }  // namespace
