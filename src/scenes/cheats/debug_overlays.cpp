@@ -6,6 +6,7 @@
 #include "framework/cheats/overlays/touch_point.h"
 #include "scenes/cheats/tester_parts.h"
 #include "scenes/framework/framework_popups.h"
+#include "ui/debug/debug_behaviours.h"
 
 using theme::At;
 using theme::Font;
@@ -33,7 +34,8 @@ void BuildPointerOverlay(Node& canvas) {
 
 void BuildClockOverlay(Node& canvas) {
     Node& bar = theme::Picture(canvas, "ClockOverlay", "Ui/rounded", At::Bottom(27, {536, 52}), kBacking).GetNode();
-    auto& overlay = bar.SetActive(false).Add<TimeDebug>();
+    bar.Add<HideIfNotInDebugMode>();  // Until the testers' time tools show it.
+    auto& overlay = bar.Add<TimeDebug>();
     Node& left = theme::Row(bar, "Clock", At::Fill({8, 3, 8, 3}), tester::kGap, anchor::kLeft);
     overlay.checkTimer = theme::Checkbox(left, "ShowTime", At::Sized(36, 36));
     overlay.DateTimeUI = tester::Caption(left, "Reading", {}, 300, Font::OnDark);

@@ -8,9 +8,11 @@
 #include "framework/replay/input/write_replay_inputs.h"
 #include "framework/replay/script/read_replay_inputs.h"
 #include "framework/time/n_time_manager.h"
+#include "platform/call_recorder.h"
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "play/cheats/cheats_test.h"
+#include "ui/debug/debug_behaviours.h"
 #include "ui/debug/popup_debug_controller.h"
 #include "ui/popups/popup_manager.h"
 
@@ -21,6 +23,8 @@ using platform::Prefs;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 class CheatPopupTest : public CheatsTest {
 protected:
@@ -266,6 +270,17 @@ TEST_F(CheatPopupTest, ATouchMarkerNamesItsPlaceAndFades) {
     marker->Desapair();
     Step(0.2);
     EXPECT_EQ(marker->CanvasG->alpha, 0);
+}
+
+TEST_F(CheatPopupTest, DebugOnlyThingsStartHiddenAndTheStorePageOpensWithoutTheMinorsQuestion) {
+    StartWith(Connected().Pref("PlayerAge", 15));
+    const auto hidden = engine::scenes::FindAll<HideIfNotInDebugMode>(Search::IncludeInactive);
+    ASSERT_THAT(hidden, Not(IsEmpty()));
+    for (const Ref<HideIfNotInDebugMode>& thing : hidden) EXPECT_FALSE(thing->GetNode().IsActive());
+
+    PopupManager::Find<PopupDebugController>("PopupDebug")->ShowPopup();
+    Tap("PopupDebug/StorePage");
+    EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link), ElementsAre("https://store.example/tumbletta"));
 }
 
 }  // namespace
