@@ -53,7 +53,8 @@ void BuildBulbs(Node& root, const Sprite& bulb, int world) {
     }
     if (world == kCandyWorld) {
         auto& colours = posts.Add<PaletteToImageBehaviour>();
-        colours.palette = {Color::Hex(0xfff6b0), Color::Hex(0xffb8d8), Color::Hex(0xa6f0e2), Color::Hex(0xb5dcff),
+        // No pink: a pink bulb is lost on the pink posts.
+        colours.palette = {Color::Hex(0xfff6b0), Color::Hex(0xffd3a1), Color::Hex(0xa6f0e2), Color::Hex(0xb5dcff),
                            Color::Hex(0xd9c4ff)};
         colours.howToBehave = PaletteBehaviourType::ONE_RANDOM_COLOR_TO_EACH;
         for (Image* image : bulbs) colours.whereToFindImagesToTint.emplace_back(image->GetNode());
