@@ -63,6 +63,12 @@ def trolley():
     return box(0, 0, 60, 28, 10, GOLD), dots("-18 1 18 1", 3.5, GOLD.deep), box(0, -7, 36, 4, 2, SNOW, 0, 0.6)
 
 
+# Her shadow on the cabinet's floor: soft-edged, and dark enough to read on every world's floor.
+@picture("Heroine/shadow", 120, 28)
+def floor_shadow():
+    return [ellipse(0, 0, 58 - 5 * i, 12 - i, INK, 0, 0.08) for i in range(8)]
+
+
 @picture("Heroine/rail", 480, 16, slices=(8, 0, 8, 0))
 def rail():
     return box(0, 0, 500, 12, 0, STEEL, 3)

@@ -1,5 +1,8 @@
 #include "scenes/machine/claw.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gameplay/claw/claw_animations_behaviour.h"
 #include "gameplay/claw/claw_movement_behaviour.h"
 #include "gameplay/claw/grab_behaviour.h"
@@ -100,12 +103,28 @@ void BuildFace(Node& figure) {
     face.GetNode().Add<SmileManager>().smileAnimator = animator;
 }
 
-// Her shadow on the cabinet's floor follows her from side to side, behind the items. The worlds' screen shows her
-// without a cabinet, and so without it; the machine is built under the title screen, so that is the scene named.
+// Her shadow on the cabinet's floor behind the items, kept there by LockYValues: small and faint while she hangs high,
+// full and dark as she reaches the floor.
+class ShadowByHeight : public Component {
+public:
+    void OnFrame() override {
+        // In world units above the floor: where she hangs at rest, and where her prongs touch it.
+        constexpr float kAtRest = 3.4f, kOnTheFloor = 0.9f;
+        const float height = GetNode().Parent()->WorldPosition().y - kFloorY;
+        const float nearness = 1 - std::clamp((height - kOnTheFloor) / (kAtRest - kOnTheFloor), 0.0f, 1.0f);
+        GetNode().SetScale(kArtScale * std::lerp(0.55f, 1.0f, nearness));
+        image->color.a = std::lerp(0.35f, 1.0f, nearness);
+    }
+
+    Ref<Image> image;
+};
+
+// The worlds' screen shows her without a cabinet, and so without a shadow. The machine is built under the title screen,
+// so the worlds' screen is the one named.
 void BuildShadow(Node& root) {
-    constexpr float kAboveFloor = 0.06f;
+    constexpr float kAboveFloor = 0.1f;  // Clear of the glass's lower edge.
     Node& shadow = root.AddChild("Shadow").SetScale(kArtScale).SetSortingOrder(kShadowOrder);
-    shadow.Add<Image>("Ui/shadow").color.a = 0.8f;
+    shadow.Add<ShadowByHeight>().image = shadow.Add<Image>("Heroine/shadow");
     shadow.Add<LockYValues>().yValue = kFloorY + kAboveFloor;
     auto& notInTheWorlds = root.Add<ToggleChildGameObjectBySceneBehaviour>();
     notInTheWorlds.overrideGameObjectToToggle = shadow;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -30,19 +31,23 @@ TEST_F(CabinetTest, TheCandyCabinetLightsItsBulbsInColoursAndStarsDriftThroughIt
 }
 
 TEST_F(CabinetTest, HerShadowFollowsHerAlongTheFloorAndStaysOutOfTheWorlds) {
-    StartWith(Profile().TutorialDone());
+    StartWith(Profile().TutorialDone().Items({"COIN_01"}));
     ASSERT_THAT(engine::scenes::FindAll<LockYValues>(), SizeIs(1));
     const Node& shadow = engine::scenes::FindAll<LockYValues>().front()->GetNode();
     const Node& claw = *shadow.Parent();
 
     SteerTo(400);
+    const float sizeAtTheTop = shadow.Scale().x;
+    float largest = 0;
     TapAtOnce("GrabButton");
     for (int i = 0; i < 4; ++i) {
         Step(0.3);
-        EXPECT_NEAR(shadow.WorldPosition().y, machine_layout::kFloorY + 0.06f, 0.01f);  // It keeps up within a frame.
+        EXPECT_NEAR(shadow.WorldPosition().y, machine_layout::kFloorY + 0.1f, 0.01f);  // It keeps up within a frame.
         EXPECT_NEAR(shadow.WorldPosition().x, claw.WorldPosition().x, 1e-4f);
         EXPECT_GT(claw.WorldPosition().y, shadow.WorldPosition().y + 0.3f);
+        largest = std::max(largest, shadow.Scale().x);
     }
+    EXPECT_GT(largest, sizeAtTheTop * 1.3f);  // It grows as she comes down to it.
 
     Step(8);
     for (int i = 0; i < 5 && !OpenPopups().empty(); ++i) Back();
