@@ -1,5 +1,7 @@
 #include "scenes/eggs/egg_images.h"
 
+#include <cmath>
+
 #include "progression/eggs/egg_boosters_behaviour.h"
 #include "scenes/theme/theme.h"
 
@@ -28,8 +30,11 @@ void Wobble(Node& body, float t, float size) {
 
 Animator& AnimateBody(Node& root, Node& body) {
     Animator& animator = root.Add<Animator>();
+    // Each egg keeps its loops at a point of its own, so that eggs which came ready together do not rock as one.
+    const float phase = engine::random::Cosmetic().Range(0.0f, 1.0f);
     const auto addLoop = [&](const char* name, float seconds, void (*pose)(Node&, float, float), float size) {
-        animator.AddState({name, seconds, true, [&body, pose, size](float t) { pose(body, t, size); }});
+        animator.AddState({name, seconds, true,
+                           [&body, pose, size, phase](float t) { pose(body, std::fmod(t + phase, 1.0f), size); }});
     };
     addLoop(egg_animation::kIdle, 2.2f, Breathe, 1);
     addLoop(egg_animation::kBigIdle, 2.2f, Breathe, kBig);

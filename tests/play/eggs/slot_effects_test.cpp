@@ -1,4 +1,5 @@
 #include <set>
+#include <utility>
 
 #include "engine/scene/scenes.h"
 #include "progression/slots/slot_button_controller.h"
@@ -15,10 +16,15 @@ Ref<Animator> GlowOf(const std::string& slot) {
     return engine::scenes::Find(slot + "/Item/Ready/Glow")->Get<Animator>();
 }
 
-TEST_F(EggTest, ReadyEggsSideBySideGlowOutOfStep) {
+TEST_F(EggTest, ReadyEggsSideBySideGlowAndRockOutOfStep) {
     StartWith(Profile().TutorialDone().Slots(2).EggInSlot(0).EggInSlot(1));
     Skip(kLongerThanAnyEgg);
     Step(1);
+    const auto pose = [](const std::string& slot) {
+        const Ref<Node> body = engine::scenes::Find(slot + "/Item/Egg")->FindDescendant("Body");
+        return std::pair(body->Rotation(), body->Scale());
+    };
+    EXPECT_NE(pose("Slot1"), pose("Slot2"));
     const Ref<Animator> first = GlowOf("Slot1");
     const Ref<Animator> second = GlowOf("Slot2");
 
