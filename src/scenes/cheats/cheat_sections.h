@@ -7,3 +7,4 @@ void BuildMethodsSection(Node& sections);
 void BuildVariablesSection(Node& sections);
 void BuildTimeSection(Node& sections);
 void BuildSnapshotsSection(Node& sections);
+void BuildLinksSection(Node& sections);

@@ -8,8 +8,6 @@
 #include "scenes/cheats/code_popup.h"
 #include "scenes/cheats/debug_overlays.h"
 #include "scenes/cheats/tester_parts.h"
-#include "ui/links/open_url_behaviour.h"
-#include "ui/util/util.h"
 
 using OrvelFramework::Cheats::CheatsManager;
 using theme::At;
@@ -39,15 +37,6 @@ void BuildDebugFunctions(Node& panel) {
         .OnClick(functions, &DebugFunctions::DeleteProfile);
 }
 
-// Testers check the game's page in the store from here. It asks no minor first, as a player's button must.
-void BuildDebugLinks(Node& panel) {
-    Node& row = theme::Row(panel, "DebugLinks", At::Top(92, {340, tester::kLineHeight}));
-    auto& website = row.Add<GoToWebsite>();
-    tester::Action(row, "StorePage", 190, Hue::Violet, "Store page").OnClick(website, [&website] {
-        website.Go_to_website(Util::GetStoreUrl());
-    });
-}
-
 Node& PanelOf(Node& popups, const std::string& popup) {
     return *popups.Find(popup)->FindDescendant("Panel");
 }
@@ -70,7 +59,6 @@ Brasswick::CentrilizedManager::OrvelToolManager& BuildCheatsManager(Node& root) 
 
 void BuildCheatEntrances(Node& popups) {
     BuildCodePopup(popups);
-    BuildDebugLinks(PanelOf(popups, "PopupDebug"));
     BuildDebugFunctions(PanelOf(popups, "PopupDebug"));
     // Across from the menu's close button.
     CheatsManager::OfRoot().UseMenu(

@@ -31,4 +31,5 @@ void BuildCheatsPopup(Node& node) {
     BuildTimeSection(sections);
     BuildSnapshotsSection(sections);
     BuildReplaySection(sections);
+    BuildLinksSection(sections);
 }

@@ -71,7 +71,7 @@ void BuildRatingPopups(Node& popups) {
 
 void BuildDebugPopup(Node& canvas, Node& popups) {
     auto [popup, panel] =
-        theme::Popup<PopupDebugController>(popups, "PopupDebug", {.title = theme::Plain("Debug"), .size = {400, 290}});
+        theme::Popup<PopupDebugController>(popups, "PopupDebug", {.title = theme::Plain("Debug"), .size = {400, 240}});
     popup.Success =
         theme::Picture(panel, "Success", "Icons/check", {{-60, -10}}, theme::kGreen).GetNode().SetActive(false);
     popup.Error = theme::Picture(panel, "Error", "Icons/warning", {{60, -10}}).GetNode().SetActive(false);

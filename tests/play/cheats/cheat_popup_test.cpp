@@ -272,15 +272,20 @@ TEST_F(CheatPopupTest, ATouchMarkerNamesItsPlaceAndFades) {
     EXPECT_EQ(marker->CanvasG->alpha, 0);
 }
 
-TEST_F(CheatPopupTest, DebugOnlyThingsStartHiddenAndTheStorePageOpensWithoutTheMinorsQuestion) {
-    StartWith(Connected().Pref("PlayerAge", 15));
+TEST_F(CheatPopupTest, DebugOnlyThingsStartHiddenAndTheGamesPagesOpenWithoutTheMinorsQuestion) {
+    StartWith(Connected().Pref("CEMS", R"({"ñunlocktool":1})").Pref("PlayerAge", 15));
     const auto hidden = engine::scenes::FindAll<HideIfNotInDebugMode>(Search::IncludeInactive);
     ASSERT_THAT(hidden, Not(IsEmpty()));
     for (const Ref<HideIfNotInDebugMode>& thing : hidden) EXPECT_FALSE(thing->GetNode().IsActive());
 
-    PopupManager::Find<PopupDebugController>("PopupDebug")->ShowPopup();
-    Tap("PopupDebug/StorePage");
-    EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link), ElementsAre("https://store.example/tumbletta"));
+    CheatsManager::OfRoot().OpenCheatsMenu();
+    Step(1);
+    OpenTool("Links");
+    Tap("Links/StorePage");
+    Tap("Links/PrivacyPage");
+    EXPECT_THAT(platform::Calls().Take(platform::CallKind::Link),
+                ElementsAre("https://store.example/tumbletta", HasSubstr("privacy")));
+    EXPECT_FALSE(IsOpen("OutOfAppPopup"));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void CheatsTest::OpenTool(const std::string& tool) {
         Tap("MenuButton");
         Tap("QaButton");
     }
-    const std::vector<std::string> tools{"Cheats", "Variables", "Time", "Snapshots"};
+    const std::vector<std::string> tools{"Cheats", "Variables", "Time", "Snapshots", "Replay Tool", "Links"};
     Tap("CheatsPopup/Tools");
     Tap("Tools/Choice" + std::to_string(engine::IndexOf(tools, tool)));
 }
