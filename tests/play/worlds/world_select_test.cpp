@@ -241,11 +241,16 @@ TEST_F(WorldSelectTest, TheHatThatComesWithAWorldCanBeWornAtOnce) {
 }
 
 TEST_F(WorldSelectTest, OnATallScreenTheSignAndItsNoticesComeDownNearerTheIsland) {
-    options.size = {540, 1170};
+    const auto expectLowered = [this](float by) {
+        OpenWorlds();
+        for (const auto& [path, down] : {std::pair{"WorldSelectUI/Paper", 136}, {"WorldSelectUI/Countdown", 212}})
+            EXPECT_EQ(engine::scenes::Find(path, Search::IncludeInactive)->Position().y, -down - by) << path;
+    };
     StartWith(Profile().TutorialDone());
-    OpenWorlds();
-    for (const auto& [path, down] : {std::pair{"WorldSelectUI/Paper", 136 + 48}, {"WorldSelectUI/Countdown", 212 + 48}})
-        EXPECT_EQ(engine::scenes::Find(path, Search::IncludeInactive)->Position().y, -down) << path;
+    expectLowered(0);
+    options.size = {540, 1170};
+    Restart();
+    expectLowered(48);
 }
 
 }  // namespace
