@@ -77,7 +77,7 @@ TEST_F(PaceTest, TwentyMinutesAtOneGo) {
     }
     fmt::print("{}", table);
     std::ranges::nth_element(toys, toys.begin() + std::ssize(toys) / 2);
-    EXPECT_THAT(toys[toys.size() / 2], Between(7, 10)) << "in the median game";
+    EXPECT_THAT(toys[toys.size() / 2], Between(7, 9)) << "in the median game";
 }
 
 TEST_F(PaceTest, ToTheEnd) {

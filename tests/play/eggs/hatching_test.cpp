@@ -126,7 +126,7 @@ TEST_F(EggTest, AnUnknownSavedEggGivesUpItsSlotAndSparesTheOthers) {
 
 TEST_F(EggTest, SlotsAreBoughtFromTheLeftAtTheirOwnPrices) {
     StartWith(Profile().TutorialDone().Gems(0));
-    PlayerManager::Instance()->GiveGems(79);
+    PlayerManager::Instance()->GiveGems(89);
     EXPECT_TRUE(IsShown("SlotsContainer/Hint/Arrow"));
 
     Tap("Slot3");
