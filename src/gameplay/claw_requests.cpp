@@ -1,6 +1,7 @@
 #include "gameplay/claw_requests.h"
 
 #include "engine/scene/scenes.h"
+#include "foundation/player/player_manager.h"
 #include "gameplay/controllers/claw_game_controller.h"
 #include "gameplay/entities/contexts.h"
 
@@ -18,6 +19,8 @@ bool IsListening() {
 }
 
 void ResetContent() {
+    // The old items must not be saved as the machine's in the meantime.
+    if (const Ref<PlayerManager> player = PlayerManager::Instance()) player->ForgetItemsInTheMachine();
     Game().CreateEntity().IsResetContent(true);
 }
 

@@ -77,6 +77,13 @@ void PlayerManager::SetItemsInTheMachine() {
     for (const ItemData& item : ItemsHelper::GetItems()) saved.push_back(ItemPlayerData::From(item));
 }
 
+void PlayerManager::ForgetItemsInTheMachine() {
+    // As only a finished tutorial spawns fresh items.
+    if (!IsTutorialDone()) return;
+    player.itemsInTheMachineByMachine.Remove(player.currentMachine);
+    SaveAllowed = false;
+}
+
 int& PlayerManager::CheckCurrentMachineResets(const std::string& machineId) {
     return player.currentMachineResetsByMachine.FindOrAdd(MachineOrCurrent(machineId), player.currentMachineResets);
 }

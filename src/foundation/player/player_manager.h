@@ -211,6 +211,8 @@ public:
     // The saved items of the current machine. On a first visit: nothing, and fresh contents are asked for.
     std::optional<std::vector<ItemData>> GetItemsInTheMachine();
     void SetItemsInTheMachine();
+    // A refill is on its way: until its fresh items are saved, a save holds none, so a start after a kill fills anew.
+    void ForgetItemsInTheMachine();
     const PlayerData::Map<std::vector<ItemPlayerData>>& GetMachinesContent() const {
         return player.itemsInTheMachineByMachine;
     }

@@ -95,6 +95,25 @@ TEST_F(RefillTest, AWatchedVideoRefillsAndThenCoolsDown) {
     EXPECT_TRUE(CanTap("PopupResetMachine/WatchAd"));
 }
 
+// The video's answer saves the cooldown at once, and the machine fills only in the claw game's next pass: a game
+// killed in between is refilled at its next start, once.
+TEST_F(RefillTest, AVideoRefillOutlivesAKillBeforeTheMachineFills) {
+    StartWith(Profile().TutorialDone().Coins(0).Items({"COIN_01", "GEM_01"}));
+    resetsAtStart = Resets();
+    Tap("RefillButton");
+    Tap("PopupResetMachine/WatchAd");
+    WaitUntil([this] { return Resets() > resetsAtStart; });
+    ASSERT_THAT(Machine(), testing::SizeIs(2)) << "killed before the machine fills";
+    RelaunchAfterAKill();
+    EnterMachine();
+    ExpectRefilled(1);
+    EXPECT_GT(PlayerManager::Instance()->GetAdMachineCooldown(::Machine::kFirstId), platform::Clock().Now());
+
+    Restart();
+    EXPECT_EQ(Resets(), resetsAtStart + 1);
+    EXPECT_NEAR(Machine().size(), 16, 2);
+}
+
 TEST_F(RefillTest, TheTimerRefillsTheMachineWhetherOrNotTheGameIsRunning) {
     Start(0);
     EmptyTheMachine();
