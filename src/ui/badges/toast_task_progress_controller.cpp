@@ -99,9 +99,10 @@ Routine ToastTaskProgressController::ShowQueued() {
     }
 }
 
-// Task toasts go first. Neither kind lies over a popup, so a tap on a toast never leaves one behind.
+// Task toasts go first. Neither kind lies over a popup, so a tap on a toast never leaves one behind, nor comes up
+// between two popups of a chain only to be sent away by the next.
 void ToastTaskProgressController::ShowNext() {
-    if (PopupManager::Instance()->GetOpenPopupsAmount() > 0) return;
+    if (!PopupManager::Instance()->IsSettled()) return;
     if (!tasksToShow.empty()) {
         const Task* task = DailyTaskManager::Instance()->GetTaskById(tasksToShow.front());
         shownTask_ = tasksToShow.front();

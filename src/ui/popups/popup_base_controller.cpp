@@ -34,6 +34,10 @@ void PopupBaseController::ShowPopup() {
     Show();
 }
 
+bool PopupBaseController::IsLeaving() const {
+    return !visible && popupAnimationBehaviorObject && popupAnimationBehaviorObject->GetNode().IsActive();
+}
+
 void PopupBaseController::CallHideCallbcack() {
     OnPopupToggling().Raise(false, GetNode());
 }

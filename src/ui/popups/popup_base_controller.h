@@ -18,6 +18,8 @@ public:
     virtual void ShowPopup();
 
     bool IsVisible() const { return visible; }
+    // Closed, but still on its way off the screen; the next popup of a chain opens once it has gone.
+    bool IsLeaving() const;
     void CallHideCallbcack();
 
     bool queueable = false;

@@ -49,6 +49,15 @@ int PopupManager::GetOpenPopupsAmount() const {
     return static_cast<int>(std::ranges::count_if(openedPopups, [](auto popup) { return static_cast<bool>(popup); }));
 }
 
+bool PopupManager::IsSettled() const {
+    if (GetOpenPopupsAmount() > 0) return false;
+    for (const auto& [name, node] : popups) {
+        const auto popup = node ? node->Get<PopupBaseController>() : nullptr;
+        if (popup && popup->IsLeaving()) return false;
+    }
+    return true;
+}
+
 std::vector<Ref<PopupBaseController>> PopupManager::OpenPopups() const {
     auto open = openedPopups;
     std::erase(open, Ref<PopupBaseController>());

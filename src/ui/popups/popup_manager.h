@@ -28,6 +28,8 @@ public:
     bool DequeuePopup();
     void CloseAllPopups();
     int GetOpenPopupsAmount() const;
+    // No popup is open, and none is still leaving, which may yet hand over to the next one of its chain.
+    bool IsSettled() const;
     std::vector<Ref<PopupBaseController>> OpenPopups() const;  // Oldest first.
 
     // Late, so that whatever lies above the popups can take the back key first.

@@ -3,6 +3,7 @@
 #include "support/egg_test.h"
 #include "support/play_test.h"
 #include "ui/badges/notification_button_manager.h"
+#include "ui/effects/dismiss_animation_behaviour.h"
 #include "ui/popups/toggle_popup.h"
 #include "ui/util/util.h"
 
@@ -78,23 +79,37 @@ TEST_F(ToastsTest, ACompletedTaskRaisesItsBadgeAndATapOnItsToastClearsIt) {
 
 using ToastsBetweenPopupsTest = EggTest;
 
-// The 40th toy brings a world nearer and unlocks the boosts, whose popups follow the egg's one after another.
-TEST_F(ToastsBetweenPopupsTest, NoToastLiesOverAPopupAndNoneIsLost) {
+// The 40th toy brings a world nearer and unlocks the boosts, whose popups follow the egg's one after another. Watched
+// frame by frame, each toast waits for the last of them, and once up it stays until it slides away by itself.
+TEST_F(ToastsBetweenPopupsTest, NoToastLiesOverAPopupOrComesUpBetweenTwoAndNoneIsLost) {
     StartWith(Hatching(39).Record(BoostedWith({"GUARANTEEDTOY"})));
     WaitAndOpen();
-    bool worldToastSeen = false;
-    for (int frame = 0, framesOpen = 0; frame < 240; ++frame) {
-        if (OpenPopups().empty()) {
-            framesOpen = 0;
-            worldToastSeen |= IsShown("WorldToast");
-        } else {
-            EXPECT_FALSE(IsShown("WorldToast") || IsShown("TaskToast")) << OpenPopups().back() << " at " << frame;
-            if (++framesOpen % 20 == 0) game->Back();  // Each popup is read for a second.
+    struct Watched {
+        const char* path;
+        bool shown = false, leaving = false;
+        int comings = 0;
+    };
+    Watched toasts[]{{"WorldToast"}, {"TaskToast"}};
+    for (int frame = 0, framesOpen = 0; frame < 360; ++frame) {
+        const std::vector<std::string> popups = OpenPopups();
+        for (Watched& toast : toasts) {
+            const Ref<Node> node = engine::scenes::Find(toast.path);
+            EXPECT_FALSE(node && !popups.empty()) << toast.path << " over " << popups.back() << " at " << frame;
+            EXPECT_FALSE(toast.shown && !node && !toast.leaving) << toast.path << " sent away unread at " << frame;
+            toast.comings += node && !toast.shown;
+            toast.shown = static_cast<bool>(node);
+            toast.leaving = node && node->Get<DismissAnimationBehaviour>()->IsSliding();
         }
-        Step(0.05);
+        framesOpen = popups.empty() ? 0 : framesOpen + 1;
+        if (framesOpen > 0 && framesOpen % 30 == 0) {
+            game->Back();  // Each popup is read for a second.
+        } else {
+            game->Frame();
+        }
     }
     EXPECT_THAT(OpenPopups(), testing::IsEmpty());
-    EXPECT_TRUE(worldToastSeen);
+    EXPECT_EQ(toasts[0].comings, 1);
+    EXPECT_FALSE(toasts[0].shown || toasts[1].shown);
 }
 
 }  // namespace
