@@ -55,9 +55,10 @@ void BuildNotices(Screen& screen) {
     time.color = theme::kLemon;
     screen.timeLimitedWorldTimer->countdownText = time;
 
-    // Wider, for a whole sentence in every language.
-    screen.timeEndedContainer = Notice(screen.GetNode(), "Ended", "Icons/calendar", {330, 42});
-    theme::Text(*screen.timeEndedContainer, "Text", "world_selector_ui_time_over_title", beside, Font::OnDark, 18);
+    // A whole sentence, kept clear of the heroine who hangs to the right: taller, so that it may take two lines.
+    screen.timeEndedContainer = Notice(screen.GetNode(), "Ended", "Icons/calendar", {264, 52});
+    theme::Text(*screen.timeEndedContainer, "Text", "world_selector_ui_time_over_title", beside, Font::OnDark, 18)
+        .style.oneLineDownTo = theme::kOneLineDownTo;
     screen.MachineCanNotBeUnlocked = Notice(screen.GetNode(), "ComingSoon", "Icons/lock");
     theme::Text(*screen.MachineCanNotBeUnlocked, "Text", "world_selector_ui_machine_coming_soon_title", beside,
                 Font::OnDark);

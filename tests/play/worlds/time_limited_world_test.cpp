@@ -93,6 +93,28 @@ TEST_F(TimeLimitedWorldTest, AWorldWhoseTimeIsOverSaysSoWhetherOrNotTheWorldBefo
     }
 }
 
+class TimeOverNoticeTest : public WorldsPlayTest, public WithParamInterface<const char*> {};
+
+// It stands under the world's sign, beside the heroine who hangs to the right, and wraps before it runs under her.
+TEST_P(TimeOverNoticeTest, SaysItAllInReadableLettersAndKeepsClearOfTheHeroineIn) {
+    options.language = GetParam();
+    StartWith(WithSecondWorldOpen("08:00:00", "09:00:00").Toys(2, 1));
+    OpenWorlds();
+    Page("NextWorld");
+    const auto texts = drive::Texts();
+    const auto notice =
+        std::ranges::find_if(texts, [](const auto& shown) { return drive::PathMatches(shown.path, "Ended/Text"); });
+    ASSERT_NE(notice, texts.end());
+    EXPECT_FALSE(notice->overflow) << notice->text;
+    EXPECT_GE(notice->size, 13.95f) << notice->text;
+    EXPECT_LT(PicturedArea("WorldSelectUI/Ended").max.x, PicturedArea("Heroine/View").min.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TimeOverNoticeTest,
+                         Values("English", "Spanish", "French", "Portuguese", "Russian", "ChineseSimplified",
+                                "ChineseTraditional", "Japanese", "German", "Italian", "Korean", "Thai", "Malay"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(TimeLimitedWorldTest, EachOpenWorldHasItsOwnSticker) {
     StartWith(WithSecondWorldOpen("09:00:00", "12:00:00").Data([](engine::Json& data) {
         engine::Json& worlds = data["Areas"]["Machine"];

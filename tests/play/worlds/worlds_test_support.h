@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/audio/play_record.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "services/transitions/transition_scene_manager.h"
 #include "support/play_test.h"
@@ -40,6 +42,21 @@ protected:
             if (image->IsEnabled() && (!group || group->alpha > 0)) names.push_back(image->sprite.Name());
         }
         return names;
+    }
+
+    // In pixels, the smallest rectangle that holds every picture drawn below a node.
+    static Rect PicturedArea(const std::string& path) {
+        const Ref<Node> below = engine::scenes::Find(path);
+        std::optional<Rect> area;
+        for (const auto& [image, placement] : engine::InDrawOrder<Image>()) {
+            Ref<Node> node = image->GetNode();
+            while (node && node != below) node = node->Parent();
+            if (!below || !node) continue;
+            const Rect rect = engine::screen::ToSurface().Bounds(placement.toScreen.Bounds(placement.rect));
+            area = area ? Rect{glm::min(area->min, rect.min), glm::max(area->max, rect.max)} : rect;
+        }
+        if (!area) throw std::runtime_error("Nothing is drawn below " + path);
+        return *area;
     }
 
 private:
