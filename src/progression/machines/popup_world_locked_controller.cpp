@@ -54,11 +54,21 @@ void PopupWorldLockedController::Init(const std::string& selectedMachineId) {
     ShowPopup();
 }
 
+// A time-limited world's time may begin or end while this shows, which changes the terms though not the price.
+void PopupWorldLockedController::OnFrame() {
+    if (!visible || !machine || StandingOf(*machine) == shown_) return;
+    if (const std::optional<int> price = worldCost->Shown()) ShowTerms(*price);
+}
+
+PopupWorldLockedController::Standing PopupWorldLockedController::StandingOf(const Machine& machine) {
+    return {engine::Replace(TermsOf(machine), "<world>", Localize(machine.machineName)), IsForSale(machine)};
+}
+
 void PopupWorldLockedController::ShowTerms(int price) {
-    description->SetText(engine::Replace(TermsOf(*machine), "<world>", Localize(machine->machineName)));
-    const bool forSale = IsForSale(*machine);
-    buyWithGemsButton->SetActive(forSale);
-    gotchaButton->SetActive(!forSale);
+    shown_ = StandingOf(*machine);
+    description->SetText(shown_.terms);
+    buyWithGemsButton->SetActive(shown_.forSale);
+    gotchaButton->SetActive(!shown_.forSale);
     buyButtonText->SetText(Localize("popup_world_locked_button_buy_gem_cost", price));
     if (notEnoughGemsController) {
         notEnoughGemsController->currencyToCheck = Currencies::GEM;

@@ -16,6 +16,8 @@ public:
     void Init(const std::string& selectedMachineId);  // Also shows it.
     void UnlockWorld();
 
+    void OnFrame() override;
+
     Ref<Label> description;
     Ref<Label> buyButtonText;
     Ref<NotEnoughCoinsTextTinting> notEnoughGemsController;  // Optional.
@@ -25,7 +27,16 @@ public:
     Ref<Image> island;
 
 private:
+    // What the terms say, and whether they sell the world.
+    struct Standing {
+        std::string terms;
+        bool forSale = false;
+        bool operator==(const Standing&) const = default;
+    };
+
+    static Standing StandingOf(const Machine& machine);
     void ShowTerms(int price);
 
     const Machine* machine = nullptr;
+    Standing shown_;
 };

@@ -18,6 +18,7 @@ Profile WithSecondWorldOpen(std::string from, std::string until) {
 
 using TimeLimitedWorldTest = WorldsPlayTest;
 
+// Its popup, left open, follows the world's time as it begins and ends.
 TEST_F(TimeLimitedWorldTest, CountsDownToItsStartThenToItsEndAndIsSoldOnlyInBetween) {
     StartWith(WithSecondWorldOpen("10:01:00", "10:01:30").Toys(2, 1).Gems(500));
     OpenWorlds();
@@ -25,18 +26,23 @@ TEST_F(TimeLimitedWorldTest, CountsDownToItsStartThenToItsEndAndIsSoldOnlyInBetw
     EXPECT_EQ(TextAt("Countdown/Title"), "STARTS IN:");
     EXPECT_THAT(TextAt("Countdown/Time"), MatchesRegex("00.[0-5][0-9]"));
     Tap("Go");
+    const std::string before = TextAt("PopupWorldLocked/Description");
     EXPECT_FALSE(CanTap("Buy"));
-    Tap("Gotcha");
 
     WaitUntil([] { return TextAt("Countdown/Title") == "TIME LEFT:"; }, 60);
-    Tap("Go");
+    Step(0.1);
     EXPECT_TRUE(CanTap("Buy"));
+    EXPECT_FALSE(CanTap("Gotcha"));
+    EXPECT_NE(TextAt("PopupWorldLocked/Description"), before);
 
     WaitUntil([] { return Shows("WorldSelectUI/Ended"); }, 31);
+    Step(0.1);
     EXPECT_FALSE(Shows("WorldSelectUI/Countdown"));
-    Tap("Buy");
-    EXPECT_EQ(Player().premiumCurrency, 500);
+    EXPECT_FALSE(CanTap("Buy"));
+    EXPECT_EQ(TextAt("PopupWorldLocked/Description"),
+              "Time is over for Museum of Oddities. It can no longer be unlocked.");
     Tap("Gotcha");
+    EXPECT_EQ(Player().premiumCurrency, 500);
     EXPECT_TRUE(CanTap("LockedGo"));
     EXPECT_FALSE(CanTap("Go"));
 }
