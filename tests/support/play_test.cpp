@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/clock.h"
 #include "services/transitions/scene_names.h"
+#include "ui/widgets/not_enough_coins_text_tinting.h"
 
 namespace {
 constexpr double kSettleSeconds = 0.3;
@@ -138,6 +139,15 @@ std::string PlayTest::TextAt(const std::string& path) {
                                     [&](const auto& shown) { return drive::PathMatches(shown.path, path); });
     if (found == texts.rend()) GiveUp("No text shows at " + path);
     return found->text;
+}
+
+bool PlayTest::LooksTooDear(const std::string& path) {
+    const auto tints = engine::scenes::FindAll<NotEnoughCoinsTextTinting>();
+    const auto found = std::find_if(tints.rbegin(), tints.rend(),
+                                    [&](const auto& tint) { return drive::PathMatches(tint->GetNode().Path(), path); });
+    if (found == tints.rend()) GiveUp("No price is tinted at " + path);
+    const Ref<Label> label = (*found)->textToTint ? (*found)->textToTint : (*found)->GetNode().Get<Label>();
+    return label->color == (*found)->notEnoughColor;
 }
 
 void PlayTest::GiveUp(const std::string& what) {

@@ -53,6 +53,8 @@ protected:
     static std::vector<std::string> OpenPopups() { return drive::OpenPopups(); }
     static std::vector<std::string> VisibleTexts();
     static std::string TextAt(const std::string& path);
+    // Whether the price shown at this path is in the colour of one that the player cannot pay.
+    static bool LooksTooDear(const std::string& path);
     static PlayerData& Player() { return PlayerManager::Instance()->GetPlayer(); }
 
     ErrorLog errors;

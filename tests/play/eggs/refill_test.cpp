@@ -125,12 +125,13 @@ TEST_F(RefillTest, TheTimerRefillsTheMachineWhetherOrNotTheGameIsRunning) {
     ExpectRefilled(2);
 }
 
-// A full machine costs more to refill than an empty one, and the timer may fill it while the popup shows.
+// A full machine costs more to refill than an empty one, and the timer may fill it while the popup shows. The player
+// can pay the first price but not the second, and the tint says so as the price changes.
 TEST_F(RefillTest, ThePriceOnShowFollowsTheTimersRefillAndIsWhatAPressCharges) {
     Start(0);
     const ::Machine& world = *::Machine::GetMachineById(::Machine::kFirstId);
     ASSERT_LT(world.emptyResetPrice, world.resetPrice);
-    PlayerManager::Instance()->GiveCoins(world.resetPrice);
+    PlayerManager::Instance()->GiveCoins(world.resetPrice - 1);
     EmptyTheMachine();
     Tap("RefillButton");
     Tap("RefillFree");
@@ -139,11 +140,16 @@ TEST_F(RefillTest, ThePriceOnShowFollowsTheTimersRefillAndIsWhatAPressCharges) {
 
     Tap("RefillButton");
     EXPECT_EQ(TextAt("RefillPaid/Amount"), std::to_string(world.emptyResetPrice));
+    EXPECT_FALSE(LooksTooDear("RefillPaid/Amount"));
     Skip(SecondsToGo());
     Step(kResetting);
     ASSERT_TRUE(IsOpen("PopupResetMachine"));
     for (const char* price : {"RefillPaid/Amount", "PopupResetMachine/Cost/Amount"})
         EXPECT_EQ(TextAt(price), std::to_string(world.resetPrice)) << price;
+    EXPECT_TRUE(LooksTooDear("RefillPaid/Amount"));
+
+    PlayerManager::Instance()->GiveCoins(1);
+    EXPECT_FALSE(LooksTooDear("RefillPaid/Amount"));
     Tap("RefillPaid");
     EXPECT_EQ(Player().coins, 0);
 }

@@ -147,16 +147,22 @@ TEST_F(WorldSelectTest, InMayAButtonLeadsToTheSaleOnceADay) {
     EXPECT_THAT(Player().machinesUnlocked, ElementsAre("MACHINE_0004"));
 }
 
+// A player who can pay the sale's price but not the full one sees the tint change as well as the price.
 TEST_F(WorldSelectTest, TheSaleEndsAtMidnightEvenWithItsPopupOpen) {
     options.now = "2027-05-31T23:58:00-06:00";
-    StartWith(Profile().TutorialDone().Gems(250));
+    StartWith(Profile().TutorialDone().Gems(249));
     OpenWorlds();
     Page("PreviousWorld");
     Tap("Sale");
     EXPECT_THAT(TextAt("PopupWorldLocked/Buy/Amount"), HasSubstr("30"));
+    EXPECT_FALSE(LooksTooDear("PopupWorldLocked/Buy/Amount"));
     Step(150);
     EXPECT_THAT(TextAt("PopupWorldLocked/Buy/Amount"), HasSubstr("250"));
     EXPECT_THAT(TextAt("PopupWorldLocked/Description"), Not(HasSubstr("30 gems")));
+    EXPECT_TRUE(LooksTooDear("PopupWorldLocked/Buy/Amount"));
+
+    PlayerManager::Instance()->GiveGems(1);
+    EXPECT_FALSE(LooksTooDear("PopupWorldLocked/Buy/Amount"));
     Tap("Buy");
     EXPECT_EQ(Player().premiumCurrency, 0);
 }
