@@ -96,11 +96,13 @@ void Ui(Call& call) {
             {{"path", control.path}, {"rect", {corner.x, corner.y, size.x, size.y}}, {"enabled", control.enabled}});
     }
     for (const ShownText& text : Texts()) {
+        const glm::ivec2 corner = glm::round(text.letters.min), size = glm::round(text.letters.Size());
         call.answer["texts"].push_back({{"path", text.path},
                                         {"text", text.text},
                                         {"overflow", text.overflow},
                                         {"lines", text.lines},
-                                        {"size", std::round(text.size * 10) / 10}});
+                                        {"size", std::round(text.size * 10) / 10},
+                                        {"letters", {corner.x, corner.y, size.x, size.y}}});
     }
 }
 

@@ -36,8 +36,10 @@ std::vector<ShownText> Texts() {
             continue;
         const float size =
             label->ShownSize() * placement.toScreen.Scale().y * engine::screen::kWidth / engine::screen::Pixels().x;
+        const Rect letters = placement.toScreen.Bounds(label->ShownRect(placement.rect));
         texts.push_back({label->GetNode().Path(), label->ShownText(), engine::screen::ToSurface().Bounds(rect),
-                         label->Overflows(), label->MissesGlyphs(), label->ShownLines(), size});
+                         label->Overflows(), label->MissesGlyphs(), label->ShownLines(), size,
+                         engine::screen::ToSurface().Bounds(letters)});
     }
     return texts;
 }

@@ -23,6 +23,7 @@ struct ShownText {
     bool missesGlyphs;
     std::vector<std::string> lines = {};  // As wrapped.
     float size = 0;                       // Of the letters, in pixels of a screen 540 wide.
+    Rect letters = {};                    // What the lines cover, within `rect`.
 };
 
 // Those that a tap at their centre would reach now, from the back to the front.

@@ -33,11 +33,17 @@ Vec2 Label::PreferredSize(float width) {
     return text_.empty() ? Vec2(0, 0) : glm::ceil(Shape(measured_, {width, kUnlimited})->extent) + Vec2(1, 0);
 }
 
+Rect Label::ShownRect(const Rect& rect) {
+    const Vec2 extent = Block()->extent;
+    const Vec2 corner = rect.min + (rect.Size() - extent) * style.align;
+    return {corner, corner + extent};
+}
+
 void Label::Draw(const Placement& placement, std::vector<Quad>& quads) {
     // Shaping is slow, so rows that are scrolled out of sight skip it.
     if (text_.empty() || placement.toScreen.Bounds(placement.rect).Overlap(placement.clip).IsEmpty()) return;
     const auto& block = Block();
-    const Vec2 corner = placement.rect.min + (placement.rect.Size() - block->extent) * style.align;
+    const Vec2 corner = ShownRect(placement.rect).min;
     const Vec2 topLeft = corner + Vec2(-block->padding, block->extent.y + block->padding);
     const Rect rect{topLeft - Vec2(0, block->size.y), topLeft + Vec2(block->size.x, 0)};
     quads.push_back(MakeQuad(placement, block, rect, Color::White().WithAlpha(color.a)));

@@ -21,6 +21,7 @@ public:
     std::string ShownText() const;  // As it is drawn: without its tags, nor the spaces that only allow a break.
     std::vector<std::string> ShownLines() { return Block()->Lines(); }
     float ShownSize() { return Block()->fontSize; }  // In the node's own units.
+    Rect ShownRect(const Rect& rect);                // Of the lines as they are drawn in `rect`.
 
     bool Overflows() { return Block()->overflows; }
     bool MissesGlyphs() { return Block()->missesGlyphs; }
