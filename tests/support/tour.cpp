@@ -130,6 +130,11 @@ void Tour::VisitEggs() {
         Tap(slot);
         LeavePopups();
     }
+    // The first of them was the world's fortieth toy, which the world's toast tells of once the popups have gone.
+    if (game->StepUntil([] { return static_cast<bool>(engine::scenes::Find("Toasts/WorldToast")); }, 10)) {
+        Step(0.5);
+        LookAt("WorldToast");
+    }
 }
 
 void Tour::VisitDailyFeatures() {

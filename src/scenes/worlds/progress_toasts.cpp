@@ -10,12 +10,23 @@ namespace {
 
 using theme::At;
 
-const At kIconPlace{{46, 3}, {58, 58}, anchor::kLeft};
-const At kTitlePlace = At::Top(24, {290, 30}, 36);
+// The title has room for two lines beside the badge, for the languages whose world names run long.
+constexpr Vec2 kCardSize{400, 104};
+constexpr float kTitleWidth = 306;
+constexpr float kTitleX = 35;  // From the centre: the badge takes the left.
+const At kIconPlace{{46, 0}, {58, 58}, anchor::kLeft};
+const At kTitlePlace = At::Top(30, {kTitleWidth, 44}, kTitleX);
+constexpr float kTitleOneLineDownTo = 18;
+
+Label& Title(Node& card, std::string name, const theme::Words& words, float size) {
+    Label& title = theme::Text(card, std::move(name), words, kTitlePlace, theme::Font::Body, size);
+    title.style.oneLineDownTo = kTitleOneLineDownTo;
+    return title;
+}
 
 template <class Toast>
 Toast& BuildToast(Node& parent, std::string name) {
-    Node& card = theme::Card(parent, std::move(name), At::Top(50, {400, 88})).SetActive(false);
+    Node& card = theme::Card(parent, std::move(name), At::Top(50, kCardSize)).SetActive(false);
     Toast& toast = card.Add<Toast>();
     auto& entrance = card.Add<EnterAnimationBehaviour>();
     entrance.duration = 0.3f;
@@ -31,7 +42,7 @@ Toast& BuildToast(Node& parent, std::string name) {
     swipes.ListenToOwnNode();
 
     toast.icon = theme::Picture(card, "Icon", {}, kIconPlace).GetNode();
-    const Meter meter = BuildMeter(card, At::Bottom(32, {290, 28}, 36));
+    const Meter meter = BuildMeter(card, At::Bottom(32, {kTitleWidth, 28}, kTitleX));
     toast.amountText = meter.count;
     toast.amountCompletedSlider = meter.AsSlider();
     return toast;
@@ -41,7 +52,7 @@ Toast& BuildToast(Node& parent, std::string name) {
 
 FloatingNotifyTasksBehaviour& BuildTaskToast(Node& parent) {
     auto& toast = BuildToast<FloatingNotifyTasksBehaviour>(parent, "TaskToast");
-    toast.taskName = theme::Text(toast.GetNode(), "Title", {}, kTitlePlace, theme::Font::Body, 19);
+    toast.taskName = Title(toast.GetNode(), "Title", {}, 19);
     toast.checkGO = theme::Picture(toast.GetNode(), "Done", "Icons/check", kIconPlace, theme::kGreen).GetNode();
     return toast;
 }
@@ -50,8 +61,8 @@ FloatingNotifyWorldsBehaviour& BuildWorldToast(Node& parent) {
     auto& toast = BuildToast<FloatingNotifyWorldsBehaviour>(parent, "WorldToast");
     Node& card = toast.GetNode();
     toast.worldSelectorButtonController = card.Add<WorldSelectorButtonController>();
-    toast.unlockingContainer = theme::Text(card, "Unlocking", "toast_worlds_progress_label", kTitlePlace).GetNode();
-    toast.unlockedText = theme::Text(card, "Unlocked", {}, kTitlePlace);
+    toast.unlockingContainer = Title(card, "Unlocking", "toast_worlds_progress_label", 0).GetNode();
+    toast.unlockedText = Title(card, "Unlocked", {}, 0);
     toast.unlockedContainer = toast.unlockedText->GetNode();
     return toast;
 }

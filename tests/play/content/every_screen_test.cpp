@@ -8,6 +8,10 @@
 #include "engine/render/markup.h"
 #include "engine/render/screen.h"
 #include "foundation/data/dao.h"
+#include "foundation/data/rows/machines.h"
+#include "foundation/data/rows/tasks.h"
+#include "screens/toasts/floating_notify_tasks_behaviour.h"
+#include "screens/toasts/floating_notify_worlds_behaviour.h"
 #include "services/localization/localization_manager.h"
 #include "support/tour.h"
 #include "ui/popups/popup_manager.h"
@@ -228,13 +232,36 @@ protected:
         Label& label = *PopupManager::Find(popup)->GetNode().FindDescendant(labelName)->Get<Label>();
         for (const std::string& key : keys) {
             label.SetText(Localize(key));
-            ExpectReadable({popup + "/" + labelName,
-                            label.ShownText(),
-                            {},
-                            label.Overflows(),
-                            label.MissesGlyphs(),
-                            label.ShownLines(),
-                            label.ShownSize() * CanvasScale(label.GetNode())});
+            ExpectReadable(popup + "/" + labelName, label);
+        }
+    }
+
+    // Whatever the label holds now, shown or not.
+    void ExpectReadable(const std::string& path, Label& label) {
+        ExpectReadable({path,
+                        label.ShownText(),
+                        {},
+                        label.Overflows(),
+                        label.MissesGlyphs(),
+                        label.ShownLines(),
+                        label.ShownSize() * CanvasScale(label.GetNode())});
+    }
+
+    // Every world and every task, as its toast would tell of it.
+    void ExpectToastsToFit() {
+        auto& worlds = *engine::scenes::FindFirst<FloatingNotifyWorldsBehaviour>(Search::IncludeInactive);
+        for (const ::Machine& world : DAO::Data().Areas.Machine) {
+            worlds.Init(world.id, world.toysToUnlockAmount, world.toysToUnlockAmount);
+            ExpectReadable("WorldToast/Unlocked " + world.id, *worlds.unlockedText);
+        }
+        Label& unlocking = *worlds.unlockingContainer->Get<Label>();
+        unlocking.SetText(Localize("toast_worlds_progress_label"));
+        ExpectReadable("WorldToast/Unlocking", unlocking);
+
+        auto& tasks = *engine::scenes::FindFirst<FloatingNotifyTasksBehaviour>(Search::IncludeInactive);
+        for (const ::Task& task : DAO::Data().Tasks.Task) {
+            tasks.Init(task);
+            ExpectReadable("TaskToast/Title " + task.id, *tasks.taskName);
         }
     }
 
@@ -257,6 +284,7 @@ TEST_P(EveryScreenTest, IsReadableAndTouchableIn) {
     if (options.language == "German") options.size.y = engine::screen::kMaxHeight;
     VisitAsNewPlayer();
     VisitAsRegular();
+    ExpectToastsToFit();  // While the machine's screen, which holds them, is up.
     VisitAsLatecomer();
     EXPECT_EQ(LocalizationManager::Instance()->GetCurrentLanguage(), options.language);
     EXPECT_THAT(popupsSeen, testing::IsSupersetOf({"PopupBoostSystem",
