@@ -107,7 +107,7 @@ void BuildLanguageRow(Node& list, PopupSettings& settings) {
                           theme::ButtonSprite(Hue::Cream));
     button.OnClick(settings, &PopupSettings::OpenLanguagePopup);
     settings.flag = theme::Group(button.face, "Flag", {{34, 3}, {42, 32}, anchor::kLeft});
-    settings.langName = theme::Text(button.face, "Name", {}, At::Fill({60, 4, 10, 10}), Font::Body, 20);
+    settings.langName = theme::Text(button.face, "Name", {}, At::Fill({60, 4, 16, 10}), Font::Body, 20);
 }
 
 // Each button shows three of the game's colours as its filter would.

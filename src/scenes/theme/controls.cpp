@@ -79,21 +79,22 @@ ButtonParts BareButton(Node& parent, std::string name, const At& at, Sprite back
 }
 
 ButtonParts PillButton(Node& parent, std::string name, const Words& words, const At& at, Hue hue, Sprite icon) {
-    constexpr float kSideMargin = 10;
+    // The letters keep clear of the rim, which curves in at the ends.
+    constexpr float kSideMargin = 16, kTopMargin = 6;
     ButtonParts parts = BareButton(parent, std::move(name), OrSized(at, kButtonSize), ButtonSprite(hue));
     const Vec2 size = parts.node.Size();
     const float fontSize = std::clamp(size.y * 0.41f, 18.0f, 30.0f);
     const Font font = hue == Hue::Cream ? Font::Body : Font::Outlined;
     if (!icon) {
-        parts.label =
-            Text(parts.face, "Label", words, At::Fill({kSideMargin, 4, kSideMargin, 4 + kDepth}), font, fontSize);
+        parts.label = Text(parts.face, "Label", words,
+                           At::Fill({kSideMargin, kTopMargin, kSideMargin, kTopMargin + kDepth}), font, fontSize);
         parts.label->style.oneLineDownTo = kOneLineDownTo;
         return parts;
     }
     const float side = std::min(size.y - 22, 44.0f);
     Node& row = Row(parts.face, "Content", At::Fill({0, 0, 0, kDepth}), 6);
     parts.icon = Picture(row, "Icon", std::move(icon), At::Sized(side, side));
-    parts.label = Text(row, "Label", words, At::Sized(0, size.y - 8 - kDepth), font, fontSize);
+    parts.label = Text(row, "Label", words, At::Sized(0, size.y - 2 * kTopMargin - kDepth), font, fontSize);
     parts.label->style.oneLineDownTo = kOneLineDownTo;
     parts.label->GetNode().Add<engine::FitToText>(engine::FitToText::Side::Width, size.x - side - 6 - 2 * kSideMargin);
     return parts;

@@ -31,6 +31,34 @@ TEST_P(ShellLanguagesTest, EveryTextFitsItsPlaceInEveryLanguage) {
     }
 }
 
+// A button's rim curves in at its ends, so its words stay well inside, on one line or on two.
+TEST_P(ShellLanguagesTest, TheSettingsButtonsKeepTheirWordsClearOfTheRim) {
+    constexpr float kSides = 15, kTopAndBottom = 4, kDepth = 6;
+    options.now = std::string("2027-03-01T10:00:00") + GetParam();
+    StartWith(Profile().TutorialDone());
+    for (const Languages& language : DAO::Data().Parameters.Languages) {
+        PopupManager::Find<PopupSettings>("PopupSettings")->OnLanguageSelected(language, false);
+        TogglePopup("PopupSettings");
+        Step(0.2);
+        int checked = 0;
+        for (const drive::Control& control : drive::Controls()) {
+            if (!control.path.starts_with("Popups/PopupSettings/") || engine::scenes::Find(control.path)->Get<Toggle>())
+                continue;
+            const Rect inside{control.rect.min + Vec2(kSides, kTopAndBottom),
+                              control.rect.max - Vec2(kSides, kTopAndBottom + kDepth)};
+            for (const drive::ShownText& shown : drive::Texts()) {
+                if (!shown.path.starts_with(control.path + "/")) continue;
+                ++checked;
+                EXPECT_TRUE(inside.Contains(shown.letters.min) && inside.Contains(shown.letters.max))
+                    << language.localization << " " << shown.path << ": " << shown.text;
+            }
+        }
+        EXPECT_GE(checked, 6) << language.localization;
+        TogglePopup("PopupSettings");
+        Step(0.2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, ShellLanguagesTest, testing::Values("+01:00", "-06:00"));
 
 }  // namespace
