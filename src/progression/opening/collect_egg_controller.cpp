@@ -198,10 +198,11 @@ void CollectEggController::Cleanup(bool forced, SlotButtonController& slbc, int 
     // After a paid opening, the queue starts when the speed-up popup has gone.
     if (!forced && !visible) actions.ShowNext();
 
-    EggManager::Instance()->TriggerCheckOfNextFreeSlot();
     player.FreeSlot(slotIndex);
     slbc.Clean();
     player.SavePlayer();
+    // After the slot is empty, so that the offer for full slots sees it free.
+    EggManager::Instance()->TriggerCheckOfNextFreeSlot();
 }
 
 void CollectEggController::ExecuteQueue(bool showing, Ref<Node> go) {

@@ -6,6 +6,7 @@
 #include "foundation/player/player_manager.h"
 #include "foundation/utils/utils.h"
 #include "platform/clock.h"
+#include "progression/eggs/egg_manager.h"
 #include "progression/eggs/item_controller.h"
 #include "progression/opening/collect_egg_controller.h"
 #include "progression/slots/slots_controller.h"
@@ -91,6 +92,7 @@ void SlotButtonController::PayForSlot(int price) {
     }
     if (!player.UnlockSlot()) return;
     player.SpendGems(price);
+    EggManager::Instance()->TriggerCheckOfNextFreeSlot();
 
     // Slots open from the left, whichever lock was tapped.
     const Node& opened = GetNode().Parent()->Child(player.GetFreeSlotsAmount() - 1);

@@ -34,6 +34,8 @@ Routine StaticAdButtonController::CheckAdButtonShow() {
         buttonContainer->SetActive(false);
         if (!adsAreReady) co_await Seconds(kCheckSeconds);
     }
+    // The slots may have filled before a video was ready, or have been full since the game began.
+    ShowAdButton(!PlayerManager::Instance()->GetFreeSlot().empty());
 }
 
 void StaticAdButtonController::ShowAdButton(bool isSlotFree) {

@@ -101,6 +101,28 @@ TEST_F(VideoOffersTest, FullSlotsBringAnOfferThatPaysOnlyForAWholeVideo) {
     EXPECT_EQ(Coins(), 1000 + promised);
 }
 
+// Full from the first frame, freed by a hatching, full again by a grab, freed by a bought slot.
+TEST_F(VideoOffersTest, TheFullSlotsOfferShowsExactlyWhileEverySlotIsTaken) {
+    const auto offered = [] { return IsShown("FullSlots/VideoForCoins"); };
+    StartWith(Regular().Gems(200).EggInSlot(0, "EGG_003").Items({"EGG_001", "EGG_001"}));
+    EXPECT_TRUE(offered());
+
+    Skip(2 * kDay);
+    Step(1);
+    Tap("Slot1");
+    BackTo();
+    EXPECT_FALSE(offered()) << "after the hatching";
+
+    GrabNearest("Egg");
+    BackTo();
+    EXPECT_TRUE(offered()) << "after the grab";
+
+    Tap("Slot2");
+    Tap("PopupBuySlot/Buy");
+    BackTo();
+    EXPECT_FALSE(offered()) << "with a new slot";
+}
+
 TEST_F(VideoOffersTest, ACoinMarksTheCollectionWhenAToyHasSomeToGive) {
     StartWith(Regular().Record(
         [](PlayerData& player) { player.timeToGetCoinsPerToy["TOY_1000"] = platform::Clock().Now().AddHours(1); }));
