@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gameplay/views/base_behaviour.h"
 
 // A speech bubble on the canvas that follows an entity, and fades.
@@ -15,8 +17,11 @@ protected:
 
 private:
     void Place();
+    // How long to wait for the bubbles before this one; none when one of them says the same.
+    std::optional<double> TurnToSpeak(Entity& message);
 
     Ref<Node> _canvasRect;
     EntityPtr _target;
-    int position = 1;  // 1 on the right half of the canvas, -1 on the left.
+    int position = 1;        // 1 on the right half of the canvas, -1 on the left.
+    double silentFrom_ = 0;  // The game time at which this bubble has faded.
 };

@@ -1,7 +1,11 @@
+#include <set>
+
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data/dao.h"
+#include "services/localization/localization_manager.h"
 #include "support/machine_test.h"
+#include "ui/util/util.h"
 
 namespace {
 
@@ -49,6 +53,54 @@ TEST_F(ClawTest, ANewPlayerCanGrabAsSoonAsTheComicIsClosed) {
     const auto itemsBefore = Machine().size();
     GrabNearest("Egg");
     EXPECT_THAT(Machine(), SizeIs(itemsBefore - 1));
+}
+
+// Lines that come together are said one after another, each in full, and none twice over.
+TEST_F(ClawTest, SheSaysOneThingAtATime) {
+    struct Heard {
+        std::string line;
+        double seconds;
+    };
+    std::vector<Heard> heard;
+    std::size_t mostAtOnce = 0;
+    const auto listen = [&](double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            std::vector<std::string> bubbles;
+            for (const drive::ShownText& shown : drive::Texts()) {
+                if (shown.path.ends_with("Bubble/Text")) bubbles.push_back(shown.text);
+            }
+            mostAtOnce = std::max(mostAtOnce, bubbles.size());
+            if (bubbles.size() == 1) {
+                if (heard.empty() || heard.back().line != bubbles[0]) heard.push_back({bubbles[0], 0});
+                heard.back().seconds += kFrame;
+            }
+            Step(kFrame);
+        }
+    };
+    const auto lines = [&] {
+        std::vector<std::string> said;
+        for (const Heard& each : heard) {
+            EXPECT_GE(each.seconds, 3) << each.line;
+            said.push_back(each.line);
+        }
+        heard.clear();
+        return said;
+    };
+
+    StartWith(Profile());
+    WaitForPopup("PopupTutorial");
+    Back();  // She says goodbye to the tutorial and points at the eggs, both at once.
+    listen(9);
+    EXPECT_THAT(lines(), testing::ElementsAre(Localize("tutorial_tumblett_catch_em_all"),
+                                              Localize("tutorial_tumblett_look_an_egg")));
+
+    Util::TumblettSpeak("First", 6);
+    listen(3.2);  // As it fades.
+    Util::TumblettSpeak("Second", 6);
+    Util::TumblettSpeak("First", 6);
+    listen(5);
+    EXPECT_THAT(lines(), testing::ElementsAre("First", "Second"));
+    EXPECT_EQ(mostAtOnce, 1u);
 }
 
 TEST_F(ClawTest, OnEveryScreenSheReachesTheFloorInTimeAndComesBackToHerHeight) {
