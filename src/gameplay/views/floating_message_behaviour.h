@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 
 #include "gameplay/views/base_behaviour.h"
 
@@ -10,6 +10,11 @@ public:
     void OnEnable() override;
     void OnLateFrame() override { Place(); }
 
+    // Whether it is linked and not yet faded out.
+    bool Showing() const;
+    // Counts up with every bubble, so that those that show together can be laid out in the order said.
+    std::uint64_t SaidAs() const { return saidAs_; }
+
     Ref<Label> _text;
 
 protected:
@@ -17,11 +22,9 @@ protected:
 
 private:
     void Place();
-    // How long to wait for the bubbles before this one; none when one of them says the same.
-    std::optional<double> TurnToSpeak(Entity& message);
 
     Ref<Node> _canvasRect;
     EntityPtr _target;
-    int position = 1;        // 1 on the right half of the canvas, -1 on the left.
-    double silentFrom_ = 0;  // The game time at which this bubble has faded.
+    int position = 1;  // 1 on the right half of the canvas, -1 on the left.
+    std::uint64_t saidAs_ = 0;
 };

@@ -1,9 +1,10 @@
+#include <map>
 #include <set>
 
+#include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data/dao.h"
-#include "services/localization/localization_manager.h"
 #include "support/machine_test.h"
 #include "ui/util/util.h"
 
@@ -55,52 +56,72 @@ TEST_F(ClawTest, ANewPlayerCanGrabAsSoonAsTheComicIsClosed) {
     EXPECT_THAT(Machine(), SizeIs(itemsBefore - 1));
 }
 
-// Lines that come together are said one after another, each in full, and none twice over.
-TEST_F(ClawTest, SheSaysOneThingAtATime) {
-    struct Heard {
-        std::string line;
-        double seconds;
+// Every line shows as soon as it is said; bubbles that show together, tails and all, keep clear of one another and
+// and reach no further up or to the sides than a bubble alone, which pops a little past its place.
+TEST_F(ClawTest, BubblesThatShowTogetherKeepClearOfOneAnother) {
+    // What each bubble covers now, in pixels: its body and its tail.
+    const auto bubbles = [] {
+        std::map<const Node*, std::vector<Rect>> covered;
+        for (const auto& [image, placement] : engine::InDrawOrder<Image>()) {
+            const Node& node = image->GetNode();
+            const Node* bubble = node.Name() == "Bubble" ? &node : node.Parent().Get();
+            if (node.Name() != "Bubble" && !(node.Name() == "Tail" && bubble->Name() == "Bubble")) continue;
+            const Rect rect = engine::screen::ToSurface().Bounds(placement.toScreen.Bounds(placement.rect));
+            if (placement.alpha > 0 && !rect.IsEmpty()) covered[bubble].push_back(rect);
+        }
+        return covered;
     };
-    std::vector<Heard> heard;
-    std::size_t mostAtOnce = 0;
-    const auto listen = [&](double seconds) {
+    const auto shownLines = [] {
+        std::set<std::string> lines;
+        for (const drive::ShownText& shown : drive::Texts()) {
+            if (shown.path.ends_with("Bubble/Text") && !shown.overflow) lines.insert(shown.text);
+        }
+        return lines;
+    };
+    Rect alone{{1e9f, 1e9f}, {-1e9f, -1e9f}};  // All that a lone bubble reaches, in the same place.
+    const auto watch = [&](double seconds) {
         for (double t = 0; t < seconds; t += kFrame) {
-            std::vector<std::string> bubbles;
-            for (const drive::ShownText& shown : drive::Texts()) {
-                if (shown.path.ends_with("Bubble/Text")) bubbles.push_back(shown.text);
-            }
-            mostAtOnce = std::max(mostAtOnce, bubbles.size());
-            if (bubbles.size() == 1) {
-                if (heard.empty() || heard.back().line != bubbles[0]) heard.push_back({bubbles[0], 0});
-                heard.back().seconds += kFrame;
+            const auto now = bubbles();
+            for (auto one = now.begin(); one != now.end(); ++one) {
+                for (const Rect& part : one->second) {
+                    EXPECT_TRUE(part.min.x >= alone.min.x - 1 && part.max.x <= alone.max.x + 1 &&
+                                part.min.y >= alone.min.y - 1 && part.max.y <= 960)
+                        << "out of place at " << t << " s";
+                    for (auto other = std::next(one); other != now.end(); ++other) {
+                        for (const Rect& theirs : other->second) {
+                            EXPECT_TRUE(part.Overlap(theirs).IsEmpty()) << "bubbles overlap at " << t << " s";
+                        }
+                    }
+                }
             }
             Step(kFrame);
         }
     };
-    const auto lines = [&] {
-        std::vector<std::string> said;
-        for (const Heard& each : heard) {
-            EXPECT_GE(each.seconds, 3) << each.line;
-            said.push_back(each.line);
+
+    StartWith(Profile().TutorialDone());
+    WaitForItemsToRest();
+    Util::TumblettSpeak("Alone", 2);
+    for (double t = 0; t < 4; t += kFrame) {
+        Step(kFrame);
+        for (const auto& [bubble, parts] : bubbles()) {
+            for (const Rect& part : parts) alone = {glm::min(alone.min, part.min), glm::max(alone.max, part.max)};
         }
-        heard.clear();
-        return said;
-    };
+    }
+    ASSERT_GT(alone.min.y, 100) << "a lone bubble shows below the top rail";
+    ASSERT_THAT(bubbles(), IsEmpty());
 
-    StartWith(Profile());
-    WaitForPopup("PopupTutorial");
-    Back();  // She says goodbye to the tutorial and points at the eggs, both at once.
-    listen(9);
-    EXPECT_THAT(lines(), testing::ElementsAre(Localize("tutorial_tumblett_catch_em_all"),
-                                              Localize("tutorial_tumblett_look_an_egg")));
+    Util::TumblettSpeak("The first of two", 10);
+    Util::TumblettSpeak("The second of two", 6);
+    Step(0.3);
+    EXPECT_THAT(shownLines(), testing::IsSupersetOf({"The first of two", "The second of two"}));
+    watch(4);
 
-    Util::TumblettSpeak("First", 6);
-    listen(3.2);  // As it fades.
-    Util::TumblettSpeak("Second", 6);
-    Util::TumblettSpeak("First", 6);
-    listen(5);
-    EXPECT_THAT(lines(), testing::ElementsAre("First", "Second"));
-    EXPECT_EQ(mostAtOnce, 1u);
+    Util::TumblettSpeak("Said first", 10);
+    watch(2);
+    Util::TumblettSpeak("Said later", 6);
+    Step(0.3);
+    EXPECT_THAT(shownLines(), testing::IsSupersetOf({"Said first", "Said later"}));
+    watch(5);
 }
 
 TEST_F(ClawTest, OnEveryScreenSheReachesTheFloorInTimeAndComesBackToHerHeight) {

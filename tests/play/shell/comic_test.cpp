@@ -22,9 +22,8 @@ protected:
     void ExpectTheGameHasBegun() {
         EXPECT_THAT(OpenPopups(), IsEmpty());
         EXPECT_EQ(Player().tutorialStep, 7);
-        EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("collect ALL the toys")));
-        Step(4);
-        EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("faithful servants")));  // Once her goodbye has faded.
+        EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("faithful servants")));
+        Step(3);
         EXPECT_TRUE(CanTap("GrabButton"));
         EXPECT_TRUE(CanTap("MenuButton"));
     }
