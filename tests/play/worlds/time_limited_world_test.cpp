@@ -1,6 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/scenes.h"
+#include "platform/desktop/simulated_clock.h"
 #include "play/worlds/worlds_test_support.h"
+#include "progression/machines/machine_manager.h"
+#include "progression/machines/popup_world_locked_controller.h"
 #include "screens/special_worlds/special_world_notification.h"
 
 using namespace testing;
@@ -35,7 +39,17 @@ TEST_F(TimeLimitedWorldTest, CountsDownToItsStartThenToItsEndAndIsSoldOnlyInBetw
     EXPECT_FALSE(CanTap("Gotcha"));
     EXPECT_NE(TextAt("PopupWorldLocked/Description"), before);
 
-    WaitUntil([] { return Shows("WorldSelectUI/Ended"); }, 31);
+    // A press in the very frame in which the time runs out, before the popup has hidden its Buy button.
+    auto& clock = platform::Get<platform::SimulatedClock>();
+    clock.Advance(
+        (MachineManager::Instance()->GetMachine("MACHINE_0002")->timeLimitedEndParsed() - platform::Clock().Now())
+            .TotalSeconds());
+    ASSERT_TRUE(CanTap("Buy"));
+    engine::scenes::FindFirst<PopupWorldLockedController>()->UnlockWorld();
+    EXPECT_EQ(Player().premiumCurrency, 500);
+    EXPECT_FALSE(PlayerManager::Instance()->IsMachineUnlocked("MACHINE_0002"));
+
+    WaitUntil([] { return Shows("WorldSelectUI/Ended"); }, 1);
     Step(0.1);
     EXPECT_FALSE(Shows("WorldSelectUI/Countdown"));
     EXPECT_FALSE(CanTap("Buy"));
