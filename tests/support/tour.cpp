@@ -1,7 +1,11 @@
 #include "support/tour.h"
 
+#include "engine/core/strings.h"
+#include "engine/render/break_spaces.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/desktop_files.h"
+#include "progression/machines/machine_manager.h"
+#include "services/localization/localization_manager.h"
 #include "services/transitions/transition_scene_manager.h"
 
 namespace {
@@ -131,10 +135,9 @@ void Tour::VisitEggs() {
         LeavePopups();
     }
     // The first of them was the world's fortieth toy, which the world's toast tells of once the popups have gone.
-    if (game->StepUntil([] { return static_cast<bool>(engine::scenes::Find("Toasts/WorldToast")); }, 10)) {
-        Step(0.5);
-        LookAt("WorldToast");
-    }
+    WaitUntil([] { return static_cast<bool>(engine::scenes::Find("Toasts/WorldToast")); }, 10);
+    Step(0.5);
+    LookAt("WorldToast");
 }
 
 void Tour::VisitDailyFeatures() {
@@ -223,6 +226,14 @@ void Tour::VisitAsLatecomer() {
     Tap("WorldsButton");
     WaitForScene("WorldSelectorScene");
     Visit("NextWorld");
-    Visit(CanTap("LockedGo") ? "LockedGo" : "Go");
+    // The second world's time is over: whichever way in its page offers, its popup says so and sells nothing.
+    Tap(CanTap("LockedGo") ? "LockedGo" : "Go");
+    WaitForPopup("PopupWorldLocked");
+    LookAt("TimeOverWorld");
+    const auto* world = MachineManager::Instance()->GetMachine("MACHINE_0002");
+    EXPECT_EQ(TextAt("PopupWorldLocked/Description"),
+              engine::WithoutBreakSpaces(
+                  engine::Replace(Localize("world_time_over_popup"), "<world>", Localize(world->machineName))));
+    EXPECT_FALSE(CanTap("PopupWorldLocked/Buy")) << "a world whose time is over is not for sale";
     LeavePopups();
 }
