@@ -2,8 +2,11 @@
 
 #include <pango/pangocairo.h>
 
+#include <map>
+
 #include "engine/core/run_local.h"
 #include "engine/render/break_spaces.h"
+#include "engine/render/line_pieces.h"
 #include "engine/render/markup.h"
 
 namespace engine {
@@ -127,21 +130,24 @@ std::vector<Span> Unbreakable(const std::string& text) {
     return spans;
 }
 
-void SetText(PangoLayout* layout, const std::string& text, bool markup) {
+// The attributes that hold at every size go into `attributes`; it returns the stretches that the rules of the script
+// keep together.
+std::vector<Keep> SetText(PangoLayout* layout, PangoAttrList* attributes, const std::string& text, bool markup) {
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), std::ssize(text)), &g_free);
     std::string drawn = WithoutBreakSpaces(valid.get());
     const StyledText styled = markup ? StyledText::Parse(drawn) : StyledText{std::move(drawn)};
     pango_layout_set_text(layout, styled.text.data(), static_cast<int>(styled.text.size()));
 
-    PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
     for (const StyledText::Span& span : styled.spans) pango_attr_list_change(attributes, AttributeOf(span));
+    std::vector<Keep> joined;
     for (const auto [begin, end] : Unbreakable(styled.text)) {
         PangoAttribute* together = pango_attr_allow_breaks_new(false);
         together->start_index = begin;
         together->end_index = end;
         pango_attr_list_insert(attributes, together);
+        joined.push_back({begin, end});
     }
     // The font tucks an apostrophe so close that it sticks to its neighbours.
     for (std::size_t at = styled.text.find('\''); at != std::string::npos; at = styled.text.find('\'', at + 1)) {
@@ -151,7 +157,53 @@ void SetText(PangoLayout* layout, const std::string& text, bool markup) {
         pango_attr_list_insert(attributes, room);
     }
     pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
+    return joined;
+}
+
+// Where the script lets a line break, in bytes.
+std::vector<std::size_t> BreaksOf(PangoLayout* layout) {
+    int count = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
+    const char* text = pango_layout_get_text(layout);
+    std::vector<std::size_t> breaks;
+    for (int i = 0, offset = 0; i < count; ++i) {
+        if (attributes[i].is_line_break) breaks.push_back(offset);
+        if (text[offset]) offset = static_cast<int>(g_utf8_next_char(text + offset) - text);
+    }
+    return breaks;
+}
+
+// Where the ends of each lie across the text.
+void Measure(PangoLayout* layout, std::vector<Keep>& keeps, std::map<std::size_t, float>& places) {
+    const auto x = [&](std::size_t index) {
+        PangoRectangle place;
+        pango_layout_index_to_pos(layout, static_cast<int>(index), &place);
+        return places[index] = static_cast<float>(place.x) / PANGO_SCALE;
+    };
+    for (Keep& keep : keeps) keep.width = x(keep.end) - x(keep.begin);
+}
+
+// Those that fit in `room`. A rule of the script may join one to its neighbours, and when all of it is wider than
+// `room`, the stretch is let go rather than leave no break at all.
+std::vector<Keep> WithinRoom(const std::vector<Keep>& keeps, const std::vector<Keep>& joined,
+                             const std::map<std::size_t, float>& places, float room) {
+    std::vector<std::pair<const Keep*, bool>> all;  // With whether it is one of `keeps`.
+    for (const Keep& keep : keeps) {
+        if (keep.width <= room) all.emplace_back(&keep, true);
+    }
+    for (const Keep& keep : joined) all.emplace_back(&keep, false);
+    std::ranges::sort(all, {}, [](const auto& each) { return each.first->begin; });
+    std::vector<Keep> kept;
+    for (std::size_t first = 0, last = 0; first < all.size(); first = last) {
+        std::size_t end = all[first].first->end;
+        for (last = first + 1; last < all.size() && all[last].first->begin < end; ++last)
+            end = std::max(end, all[last].first->end);
+        if (places.at(end) - places.at(all[first].first->begin) > room) continue;
+        for (std::size_t i = first; i < last; ++i) {
+            if (all[i].second) kept.push_back(*all[i].first);
+        }
+    }
+    return kept;
 }
 
 void SetFontSize(PangoLayout* layout, float size) {
@@ -161,11 +213,6 @@ void SetFontSize(PangoLayout* layout, float size) {
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-
-    // One line height for every script, or the tall fall-back fonts would push their texts out of place.
-    pango_attr_list_change(pango_layout_get_attributes(layout),
-                           pango_attr_line_height_new_absolute(static_cast<int>(size * kLineHeight * PANGO_SCALE)));
-    pango_layout_context_changed(layout);
 }
 
 void SetSource(cairo_t* cairo, Color color) {
@@ -203,10 +250,22 @@ void DrawLetters(cairo_t* cairo, PangoLayout* layout, Color color) {
 }  // namespace
 
 TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color color, Vec2 box)
-    : layout_(pango_layout_new(SharedContext()), &g_object_unref), style_(style), color_(color) {
+    : layout_(pango_layout_new(SharedContext()), &g_object_unref),
+      attributes_(pango_attr_list_new(), &pango_attr_list_unref),
+      style_(style),
+      color_(color) {
     mainThreadOnly = true;
     PangoLayout* layout = layout_.get();
-    SetText(layout, text, style.markup);
+    std::vector<Keep> joined = SetText(layout, attributes_.get(), text, style.markup);
+    if (HasDenseScript(text)) {
+        SetFontSize(layout, style.size);
+        keeps_ = KeepsOf(pango_layout_get_text(layout), BreaksOf(layout));
+        if (!keeps_.empty()) {
+            joined_ = std::move(joined);
+            Measure(layout, keeps_, places_);
+            Measure(layout, joined_, places_);
+        }
+    }
     const float side = style.align.x;
     pango_layout_set_alignment(layout, side < 0.25f   ? PANGO_ALIGN_LEFT
                                        : side > 0.75f ? PANGO_ALIGN_RIGHT
@@ -247,6 +306,19 @@ bool TextBlock::TrySize(float fontSize, Vec2 box) {
     outline_ = style_.outline * std::sqrt(fontSize / style_.size);
     const float room = std::max(1.0f, box.x - 2 * outline_);
     SetFontSize(layout_.get(), fontSize);
+    // One line height for every script, or the tall fall-back fonts would push their texts out of place.
+    PangoAttrList* attributes = pango_attr_list_copy(attributes_.get());
+    pango_attr_list_insert(attributes,
+                           pango_attr_line_height_new_absolute(static_cast<int>(fontSize * kLineHeight * PANGO_SCALE)));
+    const float reach = room * style_.size / fontSize;  // At the size that the places were measured at.
+    for (const Keep& keep : WithinRoom(keeps_, joined_, places_, reach)) {
+        PangoAttribute* together = pango_attr_allow_breaks_new(false);
+        together->start_index = keep.begin;
+        together->end_index = keep.end;
+        pango_attr_list_insert(attributes, together);
+    }
+    pango_layout_set_attributes(layout_.get(), attributes);
+    pango_attr_list_unref(attributes);
     pango_layout_set_width(layout_.get(), wrap_ ? static_cast<int>(room * PANGO_SCALE) : -1);
     PangoRectangle lines;
     pango_layout_get_extents(layout_.get(), nullptr, &lines);

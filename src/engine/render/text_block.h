@@ -1,13 +1,16 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/line_pieces.h"
 #include "engine/render/picture.h"
 
 struct _PangoLayout;
+struct _PangoAttrList;
 
 namespace engine {
 
@@ -43,6 +46,10 @@ private:
     bool TrySize(float fontSize, Vec2 box);
 
     std::shared_ptr<_PangoLayout> layout_;
+    std::shared_ptr<_PangoAttrList> attributes_;  // Those that hold at every size.
+    std::vector<Keep> keeps_;
+    std::vector<Keep> joined_;             // By the rules of the script, whatever the room.
+    std::map<std::size_t, float> places_;  // Across the text at full size, of the ends of those.
     TextStyle style_;
     bool wrap_ = true;
     Color color_;

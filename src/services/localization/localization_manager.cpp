@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/render/break_spaces.h"
+#include "engine/render/line_pieces.h"
 #include "engine/render/text_block.h"
 #include "foundation/data/dao.h"
 #include "platform/device_facts.h"
@@ -38,6 +39,13 @@ std::string LanguageTag(const std::string& language) {
     return language == "Thai" ? "th" : "en";
 }
 
+// Of a world, a toy, a hat, the game, or what a text may take in.
+bool IsName(const std::string& key) {
+    return key.ends_with("_name") || std::ranges::any_of(kPlaceholders, [&](const auto& placeholder) {
+               return engine::EqualsIgnoringCase(placeholder.second, key);
+           });
+}
+
 std::string FirstLanguage() {
     const std::string& deviceLanguage = platform::Facts().language;
     const auto available = RowsWhere(DAO::Data().Parameters.Languages, &Languages::available, "TRUE");
@@ -66,9 +74,13 @@ void LocalizationManager::SetLocalizations() {
     const Localization::Column column = Localization::ColumnOf(language);
     engine::SetTextLanguage(LanguageTag(language));
     localizations.clear();
+    std::vector<std::string> names;
     for (const Localization& row : DAO::Data().Internationalization.Localization) {
-        localizations.try_emplace(engine::ToLower(row.key), row.*column);
+        const std::string key = engine::ToLower(row.key);
+        localizations.try_emplace(key, row.*column);
+        if (IsName(key)) names.push_back(row.*column);
     }
+    engine::SetNames(std::move(names));
 }
 
 std::string LocalizationManager::GetLocalizationText(std::string_view key) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/break_spaces.h"
+#include "engine/render/line_pieces.h"
 #include "engine/render/markup.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -118,6 +119,54 @@ TEST_F(DrawingTest, LinesBreakOnlyWhereTheirScriptAllows) {
                 EXPECT_NE(LettersBeforeSentenceEnd(lines[i + 1]), 2u);
             }
             EXPECT_GE(engine::ToCodePoints(engine::Trim(lines.back(), " 。？")).size(), 3u);
+        }
+    }
+}
+
+// Each text with "|" where it is looked up with a space that marks a break, and the stretches of it that a line must
+// not break inside while they fit on one: those between a space or a mark such as "、" and the next, and a name that
+// the text takes in. Longer ones still wrap.
+TEST_F(DrawingTest, ThaiChineseAndJapaneseBreakWhereTheTextPausesOrMarksABreak) {
+    const std::pair<const char*, std::vector<std::string>> cases[]{
+        {"パリパリだけど、温|まるとやさしいわ。", {"パリパリだけど、", "温まるとやさしいわ。"}},
+        {"世界の中心のつもり|？それはわたしよ。", {"世界の中心のつもり？", "それはわたしよ。"}},
+        {"タップひとつで、もっと魅惑的に。", {"タップひとつで、", "もっと魅惑的に。"}},
+        {"#かわいい #謙虚 #わたしほどじゃない", {"#かわいい", "#謙虚", "#わたしほどじゃない"}},
+        {"空き容量が10 MBのため、データが失われるおそれがあります。|100 MB以上空けてください。",
+         {"空き容量が10 MBのため、", "データが失われるおそれがあります。", "100 MB以上空けてください。"}},
+        {"オールドスクールへ行くには、先に奇妙博物館を解放してください。",
+         {"オールドスクールへ行くには、", "先に奇妙博物館を解放してください。", "奇妙博物館"}},
+        {"她以为世界绕着她|转。明明是绕着我。", {"她以为世界绕着她转。", "明明是绕着我。"}},
+        {"需先解锁奇观博物馆，才能开放因特网。", {"需先解锁奇观博物馆，", "奇观博物馆", "才能开放因特网。"}},
+        {"โรงเรียนเก่า ยังล็อกอยู่ ต้องปลดล็อก อินเทอร์เว็บ ก่อนจึงจะเปิด โรงเรียนเก่า ได้", {"ต้องปลดล็อก", "อินเทอร์เว็บ", "ก่อนจึงจะเปิด"}},
+        {"แตะทีเดียว ฉันก็ยิ่งมีมนตร์เสน่ห์", {"แตะทีเดียว", "ฉันก็ยิ่งมีมนตร์เสน่ห์"}},
+        {"欢迎来到怪奇博物馆大展厅吧！", {}},  // Whose last letters stay with the name, too wide for some lines.
+    };
+    engine::SetNames({"奇妙博物館", "奇观博物馆", "怪奇博物馆大展厅", "อินเทอร์เว็บ"});
+    Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
+    Label& probe = theme::Text(canvas, "Probe", {}, At::Sized(400, 40));
+    for (const auto& [marked, pieces] : cases) {
+        const std::string spaced = engine::Replace(marked, "|", " ");
+        engine::MarkBreakSpaces(spaced, engine::Replace(marked, "|", ""));
+        label.SetText(spaced);
+        for (float width = 140; width <= 400; width += 4) {
+            label.GetNode().SetWidth(width);
+            const std::vector<std::string> lines = label.ShownLines();
+            SCOPED_TRACE(fmt::format("{} at {}: {}", marked, width, engine::Join(lines, "/")));
+            EXPECT_FALSE(label.Overflows());
+            if (width >= 172) EXPECT_EQ(label.ShownSize(), label.style.size) << "below, オールドスクール does not fit";
+            const std::string shown = label.ShownText();
+            for (const std::string& piece : pieces) {
+                probe.SetText(piece);
+                if (probe.PreferredSize(1000).x * label.ShownSize() / label.style.size > width) continue;
+                const std::size_t begin = shown.find(piece);
+                ASSERT_NE(begin, std::string::npos) << piece;
+                std::size_t at = 0;
+                for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+                    at += lines[i].size();
+                    EXPECT_FALSE(at > begin && at < begin + piece.size()) << "inside " << piece;
+                }
+            }
         }
     }
 }
