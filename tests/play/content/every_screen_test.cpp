@@ -53,6 +53,91 @@ bool IsClosingMark(char32_t c) {
            std::u32string_view::npos;
 }
 
+// With the signs that go before what they belong to.
+bool IsOpeningMark(char32_t c) {
+    return std::u32string_view(U"([｛〔〈《「『【〘〖〝‘“｟«（#$£¥＄￥￦").find(c) != std::u32string_view::npos;
+}
+
+bool IsThai(char32_t c) {
+    return c >= 0xe01 && c <= 0xe5b;
+}
+
+// Written without spaces between words.
+bool IsUnspaced(char32_t c) {
+    return IsDense(c) || IsThai(c);
+}
+
+// Of a word, in any script; anything else is a space or a mark.
+bool IsWordLetter(char32_t c) {
+    return IsSpacedLetter(c) || IsDense(c) || IsThai(c) || (c >= 0xff10 && c <= 0xff19) ||
+           (c >= 0xff21 && c <= 0xff3a) || (c >= 0xff41 && c <= 0xff5a);
+}
+
+// About how wide a text is drawn, in halves of a Chinese character.
+std::size_t Units(std::u32string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    std::size_t units = 0;
+    for (const char32_t c : text) {
+        const bool wide = (c >= 0x1100 && c <= 0x115f) || (c >= 0x2e80 && c <= 0xa4cf) ||
+                          (c >= 0xac00 && c <= 0xd7a3) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xff60);
+        const bool thaiMark = c == 0xe31 || (c >= 0xe34 && c <= 0xe3a) || (c >= 0xe47 && c <= 0xe4e);
+        units += wide ? 2 : thaiMark ? 0 : 1;
+    }
+    return units;
+}
+
+// Where a Thai, Chinese or Japanese line had better break: after a space or a mark such as "、", or before an
+// opening mark or a sign such as "#".
+struct Stretches {
+    struct Span {
+        std::size_t begin, end;
+    };
+
+    std::u32string text;
+    std::vector<bool> pause;   // Before each letter, and at the end.
+    std::vector<Span> joined;  // The last three letters of a sentence, which stay together.
+
+    explicit Stretches(const std::string& drawn) : text(engine::ToCodePoints(drawn)), pause(text.size() + 1, true) {
+        std::vector<std::size_t> letters;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            const char32_t c = i < text.size() ? text[i] : '\n';
+            // Not at a space between two words of a script written with spaces, as in "100 MB".
+            if (i > 0 && i < text.size())
+                pause[i] = text[i - 1] == ' '
+                               ? i == 1 || !IsSpacedLetter(text[i - 2]) || !IsSpacedLetter(c)
+                               : (!IsWordLetter(text[i - 1]) && !IsOpeningMark(text[i - 1])) || IsOpeningMark(c);
+            if (IsWordLetter(c)) letters.push_back(i);
+            if ((c == '\n' || EndsSentence(c)) && letters.size() > 3 && IsDense(text[letters.back()])) {
+                std::size_t begin = letters[letters.size() - 3];
+                while (begin > 0 && IsSpacedLetter(text[begin]) && IsSpacedLetter(text[begin - 1])) --begin;
+                joined.push_back({begin, c == '\n' ? i : i + 1});
+            }
+            if (c == '\n') letters.clear();
+        }
+    }
+
+    // From the pause before `at` to the one after it, within `bounds`.
+    Span Around(std::size_t at, Span bounds) const {
+        Span span{at, at};
+        while (span.begin > bounds.begin && !pause[span.begin]) --span.begin;
+        while (span.end < bounds.end && !pause[span.end]) ++span.end;
+        return span;
+    }
+
+    // With the letters that stay with it.
+    std::u32string_view Reach(Span span) const {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const Span other : joined) {
+                if (other.begin >= span.end || other.end <= span.begin) continue;
+                grew = grew || other.begin < span.begin || other.end > span.end;
+                span = {std::min(span.begin, other.begin), std::max(span.end, other.end)};
+            }
+        }
+        return std::u32string_view(text).substr(span.begin, span.end - span.begin);
+    }
+};
+
 // As between two sentences joined the way that languages written with spaces join them.
 bool HasSpaceAfterAWideMark(const std::string& text) {
     const std::u32string letters = engine::ToCodePoints(text);
@@ -73,6 +158,10 @@ public:
         for (const Localization& row : DAO::Data().Internationalization.Localization)
             byKey.try_emplace(engine::ToLower(row.key), row.*column);
         for (auto [key, text] : byKey) {
+            const bool takenIn = key == "game_title" || key == "egg_general_singular" || key == "eggs_general_plural";
+            if ((key.ends_with("_name") || takenIn) && engine::ToCodePoints(text).size() > 1 &&
+                std::ranges::any_of(engine::ToCodePoints(text), IsUnspaced))
+                names_.push_back(engine::ToCodePoints(text));
             for (const char* placeholder : {"title", "egg", "eggs", "MACHINE_0002_name", "MACHINE_0003_name"}) {
                 const std::string name = placeholder == std::string_view("title")  ? "game_title"
                                          : placeholder == std::string_view("egg")  ? "egg_general_singular"
@@ -88,6 +177,9 @@ public:
             }
         }
     }
+
+    // Of worlds, toys, hats and the game, in Thai, Chinese or Japanese.
+    const std::vector<std::u32string>& Names() const { return names_; }
 
     bool IsOneOfThem(const std::string& drawn) const {
         const auto found = whole_.find(WithoutSpaces(drawn));
@@ -143,6 +235,7 @@ private:
 
     std::map<std::string, std::set<std::string>> whole_;
     std::vector<std::vector<std::string>> withSlots_;
+    std::vector<std::u32string> names_;
 };
 
 // With TUMBLETTA_PICTURES set to a folder, a picture of each screen is left there.
@@ -177,6 +270,41 @@ protected:
         if (HasSpaceAfterAWideMark(shown.text) && !Texts().IsOneOfThem(shown.text))
             Complain(shown.path, "puts a space after a full-width mark:" + text);
         if (const std::string fault = LineBreakFault(shown); !fault.empty()) Complain(shown.path, fault + ":" + text);
+        if (const std::string fault = StretchFault(shown); !fault.empty())
+            Complain(shown.path, fault + ": " + engine::Join(shown.lines, "/"));
+    }
+
+    // A Thai, Chinese or Japanese line breaks inside a stretch between two pauses, or inside a name, only where
+    // that is wider than the widest line.
+    std::string StretchFault(const drive::ShownText& shown) {
+        const Stretches stretches(shown.text);
+        const std::u32string& text = stretches.text;
+        if (shown.overflow || shown.lines.size() < 2 || std::ranges::none_of(text, IsUnspaced)) return "";
+        std::size_t widest = 0;
+        for (const std::string& line : shown.lines) widest = std::max(widest, Units(engine::ToCodePoints(line)));
+        const auto fits = [&](Stretches::Span span) {
+            const std::u32string_view stretch = stretches.Reach(span);
+            return Units(stretch) <= widest && std::ranges::any_of(stretch, IsUnspaced);
+        };
+        std::size_t at = 0;
+        for (std::size_t i = 0; i + 1 < shown.lines.size(); ++i) {
+            at += engine::ToCodePoints(shown.lines[i]).size();
+            if (at < text.size() && text[at] == '\n') {
+                ++at;
+                continue;
+            }
+            for (const std::u32string& name : Texts().Names()) {
+                for (std::size_t found = text.find(name); found != std::u32string::npos;
+                     found = text.find(name, found + 1)) {
+                    if (found < at && at < found + name.size() &&
+                        fits(stretches.Around(at, {found, found + name.size()})))
+                        return "breaks inside a name";
+                }
+            }
+            if (!stretches.pause[at] && fits(stretches.Around(at, {0, text.size()})))
+                return "breaks inside a stretch that fits on a line";
+        }
+        return "";
     }
 
     // Lines end at a space or where the script allows, none of them holds no more than a kana or two, and none
