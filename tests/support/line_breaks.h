@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/screen_survey.h"
+
+// How a drawn text's lines break, judged by each script's rules, from outside the text engine.
+namespace line_breaks {
+
+// Thai, Chinese or Japanese: written without spaces between words.
+bool IsUnspaced(char32_t c);
+
+// Between two sentences, joined the way that languages written with spaces join them.
+bool HasSpaceAfterAWideMark(const std::string& text);
+
+// A line ends inside a word, before a closing mark, with a lone kana, or a sentence's last letters start the next
+// line. Empty when the lines break well.
+std::string LineBreakFault(const drive::ShownText& shown);
+
+// A Thai, Chinese or Japanese line breaks inside a stretch between two pauses, or inside one of `names`, although
+// that would fit on a line. Empty when it does not.
+std::string StretchFault(const drive::ShownText& shown, const std::vector<std::u32string>& names);
+
+}  // namespace line_breaks
