@@ -82,10 +82,13 @@ TEST_F(StartUpTest, TheKeypadKeepsTheLastTwoDigitsAndRefusesZero) {
     }
 }
 
-TEST_F(StartUpTest, ThePrivacyQuestionsFitInEveryLanguage) {
+TEST_F(StartUpTest, ThePrivacyQuestionsFitInEveryLanguageAndKeepFrenchMarksBesideTheirWords) {
     const auto expectAllToFit = [this] {
-        for (const drive::ShownText& text : drive::Texts())
+        for (const drive::ShownText& text : drive::Texts()) {
             EXPECT_FALSE(text.overflow || text.missesGlyphs) << options.language << ": " << text.text;
+            // After a plain space, a mark could wrap onto a line of its own.
+            if (options.language == "French") EXPECT_THAT(text.text, Not(ContainsRegex(" [?!:;]")));
+        }
     };
     for (const auto& language : {"English", "Spanish", "French", "Portuguese", "Russian", "ChineseSimplified",
                                  "ChineseTraditional", "Japanese", "German", "Italian", "Korean", "Thai", "Malay"}) {
