@@ -25,6 +25,7 @@ using theme::At;
 using theme::Hue;
 
 constexpr Vec2 kRailButton{56, 56};
+constexpr Vec2 kSaleCaption{52, 18};
 constexpr int kStickers = 2;  // Each takes one time-limited world, or removes itself.
 constexpr const char* kGemsWorld = "MACHINE_0004";
 
@@ -90,8 +91,12 @@ Node& BuildTimeLimitedSticker(Node& rail) {
 void BuildSaleButton(const MainScreen& screen) {
     const auto button =
         theme::BareButton(screen.rightRail, "WorldSale", {.size = kRailButton}, std::string(kGemsWorld) + "/sticker");
-    theme::Text(button.face, "Label", "sale_general", At::Bottom(6, {80, 24}, -4), theme::Font::Outlined, 17).color =
-        theme::kLemon;
+    // Across the sticker's foot, and no wider, so that at the height of its pulse it stays clear of the cabinet's rim.
+    Label& caption =
+        theme::Text(button.face, "Label", "sale_general", At::Bottom(11, kSaleCaption), theme::Font::Outlined, 17);
+    caption.color = theme::kLemon;
+    caption.style.wrap = false;
+    caption.style.minSize = 9;  // The longest word, Russian's, still reads at this size.
     theme::Pulse(button.node.SetActive(false));
 
     auto& sale = screen.scene.AddChild("WorldSaleNotification").Add<SpecialWorldNotification>();

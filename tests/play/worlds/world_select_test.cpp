@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/data/dao.h"
 #include "play/worlds/worlds_test_support.h"
 #include "screens/worlds/world_display_controller.h"
 #include "services/audio/audio_manager.h"
+#include "services/localization/localization_manager.h"
 #include "ui/badges/notification_button_manager.h"
 
 using namespace testing;
@@ -145,6 +147,33 @@ TEST_F(WorldSelectTest, InMayAButtonLeadsToTheSaleOnceADay) {
     Tap("Buy");
     EXPECT_EQ(Player().premiumCurrency, 0);
     EXPECT_THAT(Player().machinesUnlocked, ElementsAre("MACHINE_0004"));
+}
+
+// The sticker sits on the cabinet's rim, so a caption wider than the sticker would pulse onto it.
+TEST_F(WorldSelectTest, TheSalesCaptionStaysOnItsStickerInEveryLanguageThroughoutItsPulse) {
+    options.now = "2027-05-05T10:00:00-06:00";
+    StartWith(Profile().TutorialDone());
+    const Node& sticker = *engine::scenes::Find("WorldSale");
+    const auto shown = [](const auto& all, const std::string& path) {
+        const auto found =
+            std::ranges::find_if(all, [&](const auto& each) { return drive::PathMatches(each.path, path); });
+        return found == all.end() ? std::ranges::range_value_t<decltype(all)>{} : *found;
+    };
+    for (const Languages& language : DAO::Data().Parameters.Languages) {
+        SCOPED_TRACE(language.localization);
+        LocalizationManager::Instance()->ChangeLanguage(language.localization);
+        float largest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            Step(1.0 / 30);
+            largest = std::max(largest, sticker.Scale().x);
+            const Rect badge = shown(drive::Controls(), "WorldSale").rect;
+            const drive::ShownText caption = shown(drive::Texts(), "WorldSale/Label");
+            ASSERT_FALSE(caption.overflow || caption.missesGlyphs) << caption.text;
+            ASSERT_TRUE(badge.Contains(caption.letters.min) && badge.Contains(caption.letters.max))
+                << caption.text << " at a scale of " << sticker.Scale().x;
+        }
+        EXPECT_GT(largest, 1.049f);
+    }
 }
 
 // A player who can pay the sale's price but not the full one sees the tint change as well as the price.
