@@ -149,28 +149,30 @@ TEST_F(WorldSelectTest, InMayAButtonLeadsToTheSaleOnceADay) {
     EXPECT_THAT(Player().machinesUnlocked, ElementsAre("MACHINE_0004"));
 }
 
-// The sticker sits on the cabinet's rim, so a caption wider than the sticker would pulse onto it.
-TEST_F(WorldSelectTest, TheSalesCaptionStaysOnItsStickerInEveryLanguageThroughoutItsPulse) {
+// The sale's sticker sits on the rail at the cabinet's rim, and pulses; neither it nor its caption may reach beyond.
+TEST_F(WorldSelectTest, TheSalesCaptionStaysOnItsBadgeAndTheRailInEveryLanguageThroughoutItsPulse) {
     options.now = "2027-05-05T10:00:00-06:00";
     StartWith(Profile().TutorialDone());
-    const Node& sticker = *engine::scenes::Find("WorldSale");
+    const Node& sale = *engine::scenes::Find("WorldSale");
     const auto shown = [](const auto& all, const std::string& path) {
         const auto found =
             std::ranges::find_if(all, [&](const auto& each) { return drive::PathMatches(each.path, path); });
         return found == all.end() ? std::ranges::range_value_t<decltype(all)>{} : *found;
     };
+    const float railsEdge = shown(drive::Controls(), "RightRail/WorldsButton").rect.max.x;
     for (const Languages& language : DAO::Data().Parameters.Languages) {
         SCOPED_TRACE(language.localization);
         LocalizationManager::Instance()->ChangeLanguage(language.localization);
         float largest = 0;
         for (int frame = 0; frame < 40; ++frame) {
             Step(1.0 / 30);
-            largest = std::max(largest, sticker.Scale().x);
+            largest = std::max(largest, sale.Scale().x);
             const Rect badge = shown(drive::Controls(), "WorldSale").rect;
             const drive::ShownText caption = shown(drive::Texts(), "WorldSale/Label");
             ASSERT_FALSE(caption.overflow || caption.missesGlyphs) << caption.text;
             ASSERT_TRUE(badge.Contains(caption.letters.min) && badge.Contains(caption.letters.max))
-                << caption.text << " at a scale of " << sticker.Scale().x;
+                << caption.text << " at a scale of " << sale.Scale().x;
+            ASSERT_LT(badge.max.x, railsEdge + 0.5f) << "at a scale of " << sale.Scale().x;
         }
         EXPECT_GT(largest, 1.049f);
     }
