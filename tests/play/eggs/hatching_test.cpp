@@ -150,6 +150,22 @@ TEST_F(EggTest, SlotsAreBoughtFromTheLeftAtTheirOwnPrices) {
     EXPECT_EQ(Player().premiumCurrency, 0);
 }
 
+// Whatever the data prices the slot at, the arrow waits until a tap on it can buy the slot.
+TEST_F(EggTest, TheArrowPointsAtTheNextSlotOnceThePlayerCanPayForIt) {
+    StartWith(Profile().TutorialDone().Gems(0).Data(
+        [](engine::Json& data) { data["Areas"]["Machine"][0]["slot2GemPrice"] = 45; }));
+    PlayerManager::Instance()->GiveGems(44);
+    EXPECT_FALSE(IsShown("SlotsContainer/Hint"));
+
+    PlayerManager::Instance()->GiveGems(1);
+    EXPECT_TRUE(IsShown("SlotsContainer/Hint/Arrow"));
+    Tap("Slot2");
+    Tap("PopupBuySlot/Buy");
+    EXPECT_EQ(Player().freeSlotsAmount, 2);
+    EXPECT_EQ(Player().premiumCurrency, 0);
+    EXPECT_FALSE(IsOpen("PopupStore"));
+}
+
 TEST_F(EggTest, AnUnluckyStreakEndsInAToy) {
     StartWith(Hatching(3).Slots(2).EggInSlot(1).Data(ToyChance(0)).Data(DuplicatesPay("REWARD_PUZZLES_COMPLETE")));
     Player().painPoint = 2;
