@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data/dao.h"
+#include "gameplay/views/floating_message_behaviour.h"
 #include "support/machine_test.h"
 #include "ui/util/util.h"
 
@@ -122,6 +123,23 @@ TEST_F(ClawTest, BubblesThatShowTogetherKeepClearOfOneAnother) {
     Step(0.3);
     EXPECT_THAT(shownLines(), testing::IsSupersetOf({"Said first", "Said later"}));
     watch(5);
+}
+
+// The order in which bubbles are said belongs to the run: a game started again counts them as it did the first time.
+TEST_F(ClawTest, ARestartedGameCountsItsBubblesAfresh) {
+    const auto saidAs = [this](const std::string& line) {
+        Util::TumblettSpeak(line, 2);
+        Step(0.3);
+        for (const Ref<FloatingMessageBehaviour> bubble : engine::scenes::FindAll<FloatingMessageBehaviour>()) {
+            if (bubble->_text->Text() == line) return bubble->SaidAs();
+        }
+        return std::uint64_t{0};
+    };
+    StartWith(Profile().TutorialDone());
+    const std::uint64_t first = saidAs("Hello");
+    ASSERT_GT(first, 0u);
+    Restart();
+    EXPECT_EQ(saidAs("Hello"), first);
 }
 
 TEST_F(ClawTest, OnEveryScreenSheReachesTheFloorInTimeAndComesBackToHerHeight) {
