@@ -1,4 +1,5 @@
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/render/draw_order.h"
@@ -189,12 +190,24 @@ TEST_F(ClawTest, AGrabbedEggGoesToTheSlotAndTheNextOneDropsBack) {
     EXPECT_THAT(Machine(), SizeIs(2));
 }
 
+// The log tells what a coin's share was taken of: the toys that set the price's tier, and the price of that tier.
 TEST_F(ClawTest, ACoinPaysAShareOfTheHatchingPriceAndAGemItsAmount) {
     StartWith(Profile().TutorialDone().Coins(0).Gems(0).Items({"COIN_01", "GEM_01"}));
     const int cost = EggTime::GetCoinCost(0, "COMMON", 0.99f);
+    std::mutex linesMutex;  // The save's worker logs too.
+    std::vector<std::string> lines;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
+        const std::scoped_lock lock(linesMutex);
+        lines.emplace_back(line);
+    });
     GrabNearest("Coin");
     WaitForPopup("PopupGetCoin");
     EXPECT_THAT(Player().coins, AllOf(Ge(cost / 5), Le(cost * 2 / 5)));
+    const int tierPrice = EggTime::GetEggTimeByAmountAndRarity(0, "COMMON")->coinsSpeedUpCost;
+    {
+        const std::scoped_lock lock(linesMutex);
+        EXPECT_THAT(lines, Contains(fmt::format("Amount: 0 _ Rarity: COMMON_ Cost: {}", tierPrice)));
+    }
     Tap("PopupGetCoin/Close");
 
     GrabNearest("Gem");
