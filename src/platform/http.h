@@ -56,7 +56,7 @@ struct HttpResponse {
     bool Failed() const { return !error.empty(); }
 
     std::string url;
-    int status = 0;     // 0 when no server answered.
+    int status = 0;     // 0 when no server answered, or it ran out of time.
     std::string error;  // Set for a network failure and for a status of 400 or more.
     std::string text;
 };
@@ -96,8 +96,8 @@ public:
     // Blocks until nothing is in flight or the real seconds have passed. For runs on simulated time.
     virtual void WaitForRequests(double seconds) = 0;
 
-    // In real time, whatever clock the game runs on. A request that runs out of it fails like any other, with nothing
-    // of its reply kept, and a warning that names its address. Tests shorten it to see a server that stalls.
+    // In real time, whatever clock the game runs on. A request that runs out of it fails as if no server had answered,
+    // with a warning that names its address. Tests shorten it to see a server that stalls.
     int longestRequestMilliseconds = kLongestRequestMilliseconds;
 };
 

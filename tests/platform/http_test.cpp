@@ -89,7 +89,7 @@ TEST_F(HttpTest, ARequestGivesUpOnAServerThatSendsAByteNowAndThenEvenWhenItAsked
     for (const int asked : {0, kLongestRequestMilliseconds * 2}) {
         auto request = HttpRequest::Get(url);
         request.timeoutMilliseconds = asked;
-        EXPECT_THAT(Fetch(request), FieldsAre(url, 200, "The server took too long", "")) << asked;
+        EXPECT_THAT(Fetch(request), FieldsAre(url, 0, "The server took too long", "")) << asked;
     }
     const auto ranOut = testing::MatchesRegex("The request to " + url + " ran out of time after [0-9]+\\.[0-9] s");
     EXPECT_THAT(warnings, ElementsAre(ranOut, ranOut));

@@ -109,7 +109,9 @@ private:
         double seconds = 0;
         curl_easy_getinfo(easy_, CURLINFO_TOTAL_TIME, &seconds);
         engine::log::Warning("The request to {} ran out of time after {:.1f} s", response_.url, seconds);
-        response_.text.clear();  // Only the start of a reply, which must not pass for the whole of it.
+        // As if no server had answered: neither the start of a reply nor its status may pass for an answer.
+        response_.status = 0;
+        response_.text.clear();
         Fail("The server took too long");
     }
 
