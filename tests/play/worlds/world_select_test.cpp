@@ -185,15 +185,13 @@ TEST_F(WorldSelectTest, TheSaleEndsAtMidnightEvenWithItsPopupOpen) {
     OpenWorlds();
     Page("PreviousWorld");
     Tap("Sale");
-    EXPECT_THAT(TextAt("PopupWorldLocked/Buy/Amount"), HasSubstr("30"));
-    EXPECT_FALSE(LooksTooDear("PopupWorldLocked/Buy/Amount"));
+    ExpectPriceOnShow("PopupWorldLocked/Buy/Amount", 30, 249);
     Step(150);
-    EXPECT_THAT(TextAt("PopupWorldLocked/Buy/Amount"), HasSubstr("250"));
+    ExpectPriceOnShow("PopupWorldLocked/Buy/Amount", 250, 249);
     EXPECT_THAT(TextAt("PopupWorldLocked/Description"), Not(HasSubstr("30 gems")));
-    EXPECT_TRUE(LooksTooDear("PopupWorldLocked/Buy/Amount"));
 
     PlayerManager::Instance()->GiveGems(1);
-    EXPECT_FALSE(LooksTooDear("PopupWorldLocked/Buy/Amount"));
+    ExpectPriceOnShow("PopupWorldLocked/Buy/Amount", 250, 250);
     Tap("Buy");
     EXPECT_EQ(Player().premiumCurrency, 0);
 }
