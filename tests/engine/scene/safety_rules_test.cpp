@@ -269,17 +269,25 @@ TEST_F(SafetyRulesTest, ACancelledJobThatHasNotBegunNeverRuns) {
     EXPECT_THAT(ran, ElementsAre(2));
 }
 
+// The worker writes while the test keeps taking, and so many lines that without the lock of the test's log the two
+// nearly always meet: a line is lost or caught twice, or the list of lines itself breaks.
 TEST_F(SafetyRulesTest, AnErrorLoggedByTheWorkerIsCaughtOnce) {
-    constexpr std::size_t kErrors = 300;
+    constexpr std::size_t errorCount = 10'000;
     std::atomic<bool> written = false;
     engine::worker::Post([&] {
-        for (std::size_t i = 0; i < kErrors; ++i) engine::log::Error("Saving failed {}", i);
+        for (std::size_t i = 0; i < errorCount; ++i) engine::log::Error("Saving failed {}", i);
         written = true;
     });
-    std::size_t caught = 0;
-    while (!written) caught += errors.Take().size();
+    std::vector<std::string> caught;
+    const auto take = [&] {
+        for (std::string& line : errors.Take()) caught.push_back(std::move(line));
+    };
+    while (!written) take();
     engine::worker::WaitUntilIdle();
-    EXPECT_EQ(caught + errors.Take().size(), kErrors);
+    take();
+
+    ASSERT_EQ(caught.size(), errorCount);
+    for (std::size_t i = 0; i < errorCount; ++i) ASSERT_EQ(caught[i], fmt::format("Saving failed {}", i));
 }
 
 }  // namespace
