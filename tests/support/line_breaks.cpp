@@ -141,14 +141,15 @@ bool IsCyrillic(char32_t c) {
 const std::u32string_view kThaiLoanwords[] = {U"อาร์เคด",    U"กาชาปอง", U"แครอต",   U"เซลฟี",
                                               U"อินเทอร์เว็บ", U"เชอร์รี",   U"โคลเวอร์", U"มาร์ชเมลโลว์"};
 
-// A Japanese line had better not end with a kanji whose kana follow it, as "信|じない", nor with a kana that is no
-// particle before another, as "ぼ|うし".
+// A Japanese line had better not end with a kanji or katakana whose hiragana follow it, as "信|じない" and
+// "ゲーセン|に", nor with a hiragana that is no particle before another, as "ぼ|うし".
 bool BreaksAJapaneseWord(std::u32string_view text, std::size_t at) {
     if (at == 0 || at >= text.size()) return false;
     const char32_t before = text[at - 1], after = text[at];
     if (!IsHiragana(after)) return false;
-    return IsHan(before) || (IsHiragana(before) &&
-                             std::u32string_view(U"をはがにでともへのや").find(before) == std::u32string_view::npos);
+    return IsHan(before) || IsKatakana(before) ||
+           (IsHiragana(before) &&
+            std::u32string_view(U"をはがにでともへのや").find(before) == std::u32string_view::npos);
 }
 
 // The line breaks of a text, with the widest of its lines.

@@ -150,10 +150,21 @@ bool StartsJapaneseWord(const std::vector<Letter>& letters, std::size_t i) {
            FollowsAWord(letters, i - 2);
 }
 
+// Whether the last two of `letters` are Chinese or Japanese and stand right before `offset`, as "玩具" before "，".
+bool FollowsTwoLetters(const std::string& text, const std::vector<std::size_t>& letters, std::size_t offset) {
+    const std::size_t count = letters.size();
+    return count >= 2 && Previous(text, offset) == letters[count - 1] &&
+           Previous(text, letters[count - 1]) == letters[count - 2] &&
+           IsChineseOrJapanese(At(text, letters[count - 1])) && IsChineseOrJapanese(At(text, letters[count - 2]));
+}
+
+bool HasUnspaced(std::string_view text) {
+    return Has(text, [](gunichar c) { return IsUnspaced(c); });
+}
+
 void Add(std::vector<Keep>& keeps, const std::string& text, std::size_t begin, std::size_t end) {
     while (end > begin && g_unichar_isspace(At(text, Previous(text, end)))) end = Previous(text, end);
-    if (Has(std::string_view(text).substr(begin, end - begin), [](gunichar c) { return IsUnspaced(c); }))
-        keeps.push_back({begin, end});
+    if (HasUnspaced(std::string_view(text).substr(begin, end - begin))) keeps.push_back({begin, end});
 }
 
 // Each split where it pauses, as it would be on its own.
@@ -238,13 +249,12 @@ bool HasAsianLetters(std::string_view text) {
 }
 
 bool MayHoldKeeps(std::string_view text) {
-    return Contains(text, "-") || Has(text, [](gunichar c) { return IsUnspaced(c); });
+    return Contains(text, "-") || HasUnspaced(text);
 }
 
 void SetNames(std::vector<std::string> names) {
     std::erase_if(names, [](const std::string& name) {
-        return g_utf8_strlen(name.c_str(), std::ssize(name)) < 2 ||
-               !Has(name, [](gunichar c) { return IsUnspaced(c); });
+        return g_utf8_strlen(name.c_str(), std::ssize(name)) < 2 || !HasUnspaced(name);
     });
     std::ranges::sort(names);
     names.erase(std::ranges::unique(names).begin(), names.end());
@@ -277,11 +287,8 @@ std::vector<Keep> Joined(const std::string& text) {
             katakana = std::string::npos;
         }
         const std::size_t next = g_utf8_next_char(at) - text.c_str();
-        const std::size_t count = letters.size();
-        if (character != 0 && IsClosing(character) && count >= 2 && IsChineseOrJapanese(lastLetter) &&
-            IsChineseOrJapanese(At(text, letters[count - 2])) && Previous(text, offset) == letters[count - 1] &&
-            Previous(text, letters[count - 1]) == letters[count - 2]) {
-            keep(letters[count - 2], next);
+        if (character != 0 && IsClosing(character) && FollowsTwoLetters(text, letters, offset)) {
+            keep(letters[letters.size() - 2], next);
         }
         if (character != 0 && IsLetter(character)) {
             letters.push_back(offset);
