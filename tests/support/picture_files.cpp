@@ -141,6 +141,15 @@ std::string TakeChunk(std::string& png, std::string_view type, std::size_t& at) 
     return chunk;
 }
 
+// The header says another size than the image data has.
+std::string Resized(std::string png, int width, int height) {
+    const std::size_t header = png.find("IHDR") - 4;
+    std::string fields = png.substr(header + 8, 13);
+    fields.replace(0, 8, Word(width) + Word(height));
+    png.replace(header, 25, Chunk("IHDR", fields));
+    return png;
+}
+
 }  // namespace
 
 std::string ManyScanJpeg(int side, int scans) {
@@ -195,14 +204,11 @@ std::string TextLadenPng(int count, int textBytes) {
 
 std::string OverflowingPng(int megabytes) {
     constexpr int kWidth = 1'000'000;  // As wide as libpng writes.
-    PngWriter writer(kWidth, megabytes, PNG_COLOR_TYPE_GRAY);
-    std::string png = writer.Write();
-    // The header now says one pixel; the rest of the image data follows all the same.
-    const std::size_t header = png.find("IHDR") - 4;
-    std::string fields = png.substr(header + 8, 13);
-    fields.replace(0, 8, Word(1) + Word(1));
-    png.replace(header, 25, Chunk("IHDR", fields));
-    return png;
+    return Resized(PngWriter(kWidth, megabytes, PNG_COLOR_TYPE_GRAY).Write(), 1, 1);
+}
+
+std::string CutShortPng() {
+    return Resized(PngWriter(5, 5, PNG_COLOR_TYPE_RGB).Write(), 5, 10);
 }
 
 std::string PhotoJpeg(int width, int height) {

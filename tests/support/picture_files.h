@@ -21,6 +21,9 @@ enum class PngKind { Grey16, GreyAlpha, TransparentPalette, InterlacedRgb, Rgba1
 // A 5 x 5 PNG of this kind whose every byte of pixels is 0x80. A palette's colours are all 0x55a8f5, with alpha 0x40.
 std::string PlainPng(PngKind kind);
 
+// A 5 x 10 PNG whose image data ends after five rows.
+std::string CutShortPng();
+
 // A colour progressive JPEG of soft shapes, as a photograph would compress.
 std::string PhotoJpeg(int width, int height);
 

@@ -80,6 +80,8 @@ struct PngReading {
     Clock::time_point deadline;
     std::chrono::milliseconds mostTime;
     Bitmap bitmap;
+    int lastPass = 0;
+    bool hadLastRow = false;  // Image data that ends early is taken without a word, leaving the rest blank.
     bool ended = false;
     bool runsOn = false;
     Refusal refusal;
@@ -105,7 +107,12 @@ void StartPngRows(png_structp png, png_infop info) {
     png_set_gray_to_rgb(png);
     png_set_bgr(png);  // 0xAARRGGBB, read as words on a little-endian machine.
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
+    if (png_set_interlace_handling(png) > 1) {
+        // Each pass gives every row, empty or not, but passes without pixels are left out.
+        for (int pass = 0; pass < 7; ++pass) {
+            if (PNG_PASS_ROWS(height, pass) > 0 && PNG_PASS_COLS(width, pass) > 0) reading.lastPass = pass;
+        }
+    }
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != std::size_t{width} * 4) {
         reading.refusal.Say("a PNG of an unusual kind");
@@ -114,13 +121,15 @@ void StartPngRows(png_structp png, png_infop info) {
     reading.bitmap = Sized(width, height);
 }
 
-void TakePngRow(png_structp png, png_bytep row, std::uint32_t y, int) {
+void TakePngRow(png_structp png, png_bytep row, std::uint32_t y, int pass) {
     PngReading& reading = ReadingOf(png);
     if (Clock::now() >= reading.deadline) {
         reading.refusal.SayTooSlow(reading.mostTime);
         StopPng(png);
     }
-    if (y >= static_cast<std::uint32_t>(reading.bitmap.height)) return;
+    const auto height = static_cast<std::uint32_t>(reading.bitmap.height);
+    if (y >= height) return;
+    reading.hadLastRow |= pass == reading.lastPass && y == height - 1;
     auto* target = reinterpret_cast<png_bytep>(reading.bitmap.pixels.data() + std::size_t{y} * reading.bitmap.width);
     png_progressive_combine_row(png, target, row);
 }
@@ -158,7 +167,7 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, Clock::time_point deadli
             StopPng(png);
         },
         [](png_structp png, png_const_charp message) {
-            ReadingOf(png).runsOn |= std::string_view(message).starts_with("Extra compressed data");
+            ReadingOf(png).runsOn |= std::string_view(message).starts_with("Extra compress");
         });
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     const std::unique_ptr<void, std::function<void(void*)>> destroying(
@@ -172,7 +181,7 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, Clock::time_point deadli
         refusal = reading.refusal.words;
     } else if (reading.runsOn) {
         refusal = "a PNG whose image data runs on past its rows";
-    } else if (!reading.ended) {
+    } else if (!reading.ended || !reading.hadLastRow) {
         refusal = "a PNG cut short";
     } else {
         return std::move(reading.bitmap);

@@ -103,6 +103,7 @@ TEST(BitmapTest, APictureThatWouldKeepTheDecoderBusyIsRefusedForWhatItAsks) {
         {"repeated scans", ManyScanJpeg(16, 2000), Bitmap::kMostDecodeTime, "a JPEG of more than 64 scans"},
         {"texts", TextLadenPng(65, 16), Bitmap::kMostDecodeTime, "a PNG of more than 64 chunks besides the picture"},
         {"past the rows", OverflowingPng(8), Bitmap::kMostDecodeTime, "a PNG whose image data runs on past its rows"},
+        {"rows missing", CutShortPng(), Bitmap::kMostDecodeTime, "a PNG cut short"},
         {"a slow JPEG", PhotoJpeg(64, 48), 0ms, "not decoded within 0 ms"},
         {"a slow PNG", PlainPng(PngKind::InterlacedRgb), 0ms, "not decoded within 0 ms"},
     };
