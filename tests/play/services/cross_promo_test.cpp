@@ -53,11 +53,11 @@ protected:
 
     Profile OnLaunch(int session, std::string address = {}) const {
         if (address.empty()) address = server.Url();
-        // Without the configuration that an earlier launch in the same folder stored.
+        // Asking for the configuration again, though an earlier launch in the same folder stored one.
         return Profile()
             .TutorialDone()
             .Pref("MySessions", session)
-            .Pref(CrossPromoManager::PlayPrefsJsonKey, "")
+            .Pref(CrossPromoManager::PlayPrefsTimeKey, "")
             .Setting("servers.crossPromo", address + "/graphql");
     }
 
