@@ -36,8 +36,8 @@ public:
         return std::exchange(frameMs, {});
     }
 
-    using Tour::Back, Tour::CanTap, Tour::game, Tour::GrabNearest, Tour::Machine, Tour::OpenPopups, Tour::StartWith,
-        Tour::Step, Tour::Tap, Tour::VisitAsNewPlayer, Tour::VisitAsRegular;
+    using Tour::Back, Tour::CanTap, Tour::game, Tour::GrabNearest, Tour::Launch, Tour::Machine, Tour::OpenPopups,
+        Tour::StartWith, Tour::Step, Tour::Tap, Tour::VisitAsNewPlayer, Tour::VisitAsRegular;
 
     int drawEvery = 0;  // In frames; 0 never draws.
     std::function<bool()> records;

@@ -1,13 +1,9 @@
 #include "engine/render/bitmap.h"
 
 #include <cairo.h>
-#include <jpeglib.h>
-#include <png.h>
 
 #include <algorithm>
 #include <bit>
-#include <csetjmp>
-#include <cstdio>
 #include <memory>
 
 namespace engine {
@@ -48,80 +44,6 @@ void Unpremultiply(Bitmap& bitmap) {
     }
 }
 
-constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
-constexpr std::string_view kPngEnd{"\0\0\0\0IEND\xae\x42\x60\x82", 12};  // The last chunk, always the same.
-
-bool IsPng(std::string_view bytes) {
-    return bytes.starts_with(kPngStart);
-}
-
-bool IsJpeg(std::string_view bytes) {
-    return bytes.starts_with("\xff\xd8\xff");
-}
-
-bool FitsTheCap(std::uint32_t width, std::uint32_t height) {
-    constexpr auto kLargest = static_cast<std::uint32_t>(Bitmap::kLargestSide);
-    return width > 0 && height > 0 && width <= kLargest && height <= kLargest;
-}
-
-// libpng's simplified reader stops at the end of the bytes and gives pixels without premultiplied alpha.
-std::optional<Bitmap> DecodePng(std::string_view bytes) {
-    if (!bytes.ends_with(kPngEnd)) return std::nullopt;  // libpng would take a file that was cut short there.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, &png_image_free);
-    if (!FitsTheCap(image.width, image.height)) return std::nullopt;
-
-    image.format = PNG_FORMAT_BGRA;  // 0xAARRGGBB, read as words on a little-endian machine.
-    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height),
-                  std::vector<std::uint32_t>(static_cast<std::size_t>(image.width) * image.height)};
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
-    return bitmap;
-}
-
-struct JpegErrors {
-    jpeg_error_mgr manager;
-    std::jmp_buf bail;
-};
-
-// Nothing that needs destroying may be made between the setjmp and the end: the jump from libjpeg skips it.
-bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view bytes, Bitmap& bitmap) {
-    auto& errors = *reinterpret_cast<JpegErrors*>(jpeg.err);
-    if (setjmp(errors.bail)) return false;
-    jpeg_create_decompress(&jpeg);
-    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (jpeg_read_header(&jpeg, TRUE) != JPEG_HEADER_OK || !FitsTheCap(jpeg.image_width, jpeg.image_height))
-        return false;
-    jpeg.out_color_space = JCS_EXT_BGRA;
-    jpeg_start_decompress(&jpeg);
-    bitmap.width = static_cast<int>(jpeg.output_width);
-    bitmap.height = static_cast<int>(jpeg.output_height);
-    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-    while (jpeg.output_scanline < jpeg.output_height) {
-        auto* row = reinterpret_cast<JSAMPLE*>(bitmap.pixels.data() + std::size_t{jpeg.output_scanline} * bitmap.width);
-        jpeg_read_scanlines(&jpeg, &row, 1);
-    }
-    jpeg_finish_decompress(&jpeg);
-    // A damaged or cut-off file is decoded with grey filling the gaps; that is no picture.
-    return errors.manager.num_warnings == 0;
-}
-
-std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
-    jpeg_decompress_struct jpeg{};
-    JpegErrors errors{};
-    jpeg.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = [](j_common_ptr common) {
-        std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->bail, 1);
-    };
-    errors.manager.output_message = [](j_common_ptr) {};
-    Bitmap bitmap;
-    const bool read = ReadJpeg(jpeg, bytes, bitmap);
-    jpeg_destroy_decompress(&jpeg);
-    if (!read) return std::nullopt;
-    return bitmap;
-}
-
 }  // namespace
 
 Bitmap Bitmap::Paint(int width, int height, const std::function<void(_cairo*)>& paint) {
@@ -134,12 +56,6 @@ Bitmap Bitmap::Paint(int width, int height, const std::function<void(_cairo*)>& 
     }
     Unpremultiply(bitmap);
     return bitmap;
-}
-
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    if (IsPng(bytes)) return DecodePng(bytes);
-    if (IsJpeg(bytes)) return DecodeJpeg(bytes);
-    return std::nullopt;
 }
 
 std::string Bitmap::EncodePng() const {

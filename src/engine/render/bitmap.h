@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,8 +29,13 @@ struct Bitmap {
     // Pictures from outside are at most this wide and high, so that a header cannot ask for gigabytes.
     static constexpr int kLargestSide = 4096;
 
-    // A whole PNG or JPEG of at most kLargestSide a side; nothing for anything else, the size is read first.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    // What decoding one picture may take before it is refused, on a thread that can wait so long.
+    static constexpr std::chrono::milliseconds kMostDecodeTime{300};
+
+    // A whole PNG or JPEG of at most kLargestSide a side; nothing for anything else, the size is read first. Every
+    // kind of work is bounded, so that a small file cannot ask for minutes. `refusal`, when given, learns why not.
+    static std::optional<Bitmap> Decode(std::string_view bytes, std::string* refusal = nullptr,
+                                        std::chrono::milliseconds mostTime = kMostDecodeTime);
 
     std::string EncodePng() const;
     Bitmap Scaled(int newWidth, int newHeight) const;

@@ -95,8 +95,8 @@ Sprite Sprite::White() {
     return white = Sprite(picture);
 }
 
-Sprite Sprite::Decode(std::string_view bytes) {
-    auto bitmap = Bitmap::Decode(bytes);
+Sprite Sprite::Decode(std::string_view bytes, std::string* refusal) {
+    auto bitmap = Bitmap::Decode(bytes, refusal);
     return bitmap ? Sprite(std::make_shared<PixelPicture>(std::move(*bitmap))) : Sprite();
 }
 

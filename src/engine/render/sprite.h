@@ -20,8 +20,8 @@ public:
 
     static bool Exists(std::string_view path);
     static Sprite White();  // For plain areas of colour.
-    // From the bytes of a picture file; empty when they are not one.
-    static Sprite Decode(std::string_view bytes);
+    // From the bytes of a picture file, as Bitmap::Decode bounds it; empty when they are not one, or are refused.
+    static Sprite Decode(std::string_view bytes, std::string* refusal = nullptr);
 
     explicit operator bool() const { return picture_ != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -1,8 +1,6 @@
 #include "services/cross_promo/cross_promo_item.h"
 
-#include "platform/files.h"
 #include "platform/http_owned.h"
-#include "services/cross_promo/media_cache.h"
 #include "ui/links/minor_gate.h"
 
 namespace BrasswickCrossPromo {
@@ -22,17 +20,10 @@ Event<>& CrossPromoItem::OnCloseCrossPromo() {
     return RunLocal<ItemEvents>().closed;
 }
 
-bool CrossPromoItem::SetData(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media) {
-    const std::string path = media_cache::PathOf(app, media);
-    const Sprite picture = Sprite::Decode(platform::Files().Read(path));
+void CrossPromoItem::SetData(const CrossPromoPromotedApplication& app, const Sprite& picture) {
     _isLoaded = static_cast<bool>(picture);
-    if (_isLoaded) {
-        _adApp = app;
-        promoImage->sprite = picture;
-    } else {
-        log::Info("[CrossPromo] failed to load texture from {}", path);
-    }
-    return _isLoaded;
+    _adApp = app;
+    promoImage->sprite = picture;
 }
 
 void CrossPromoItem::ShowItem(AdDirection direction, Ref<Node> newParent) {

@@ -11,8 +11,8 @@ public:
     // Raised when an item closes without an animation.
     static Event<>& OnCloseCrossPromo();
 
-    // Reads the picture from the cache, and answers whether it is one. Throws when the file is missing.
-    bool SetData(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media);
+    // The game to advertise, with its picture already decoded.
+    void SetData(const CrossPromoPromotedApplication& app, const Sprite& picture);
     void ShowItem(AdDirection direction, Ref<Node> newParent);
     void HideItem() { HideItem(_showDirection); }
     void HideItem(AdDirection direction);

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
+#include "engine/core/worker.h"
 #include "engine/render/screen.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -22,6 +23,12 @@ namespace log = engine::log;
 
 constexpr std::size_t kMostConfigBytes = 256 << 10;  // Some dozens of games, each with a few pictures.
 constexpr std::size_t kMostMediaBytes = 8 << 20;     // A full-screen picture.
+
+struct DecodedPicture {
+    std::string bytes;
+    Sprite picture;
+    std::string refusal;
+};
 
 // Empty in a build that promotes nothing.
 std::string GraphApi() {
@@ -132,7 +139,9 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
             NameOf(imageSize), app->name);
     }
 
-    const CrossPromo::CrossPromoNextAdSetup::AdInfo ad{*app, *media};
+    CrossPromo::CrossPromoNextAdSetup::AdInfo ad{*app, *media};
+    const std::string path = media_cache::PathOf(ad.app, ad.media);
+    if (refusedPictures_.contains(path)) co_return;  // It was refused once in this run, and said why.
     const bool downloaded = media_cache::CheckIfMediaFileDownloaded(ad.app, ad.media);
     log::Info("[CrossPromo] Next ad for placement: {} would be for app: {} and media: {} ({})", NameOf(imageSize),
               ad.app.name, ad.media.filename, downloaded ? "already downloaded" : "requesting file");
@@ -145,8 +154,24 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
         co_await platform::Finished(call);
         const platform::HttpResponse& reply = call.Response();
         if (reply.Failed() || reply.text.empty() || !media_cache::Store(ad.app, ad.media, reply.text)) co_return;
-        log::Info("[CrossPromo] image url {} saved to {}", url, media_cache::PathOf(ad.app, ad.media));
+        log::Info("[CrossPromo] image url {} saved to {}", url, path);
     }
+
+    // Decoded here, off the frame's path, so that showing never waits for it.
+    const auto decoded = std::make_shared<DecodedPicture>();
+    try {
+        decoded->bytes = platform::Files().Read(path);
+    } catch (const platform::FileError& failure) {
+        co_return log::Warning("[CrossPromo] can't read media: {}", failure.what());
+    }
+    co_await engine::worker::Run([decoded] { decoded->picture = Sprite::Decode(decoded->bytes, &decoded->refusal); });
+    if (!decoded->picture) {
+        log::Warning("[CrossPromo] failed to load texture from {}: {}", path, decoded->refusal);
+        refusedPictures_.insert(path);
+        // Left in the cache, the broken file would never be fetched again, not even in a later run.
+        co_return platform::Files().Delete(path);
+    }
+    ad.picture = decoded->picture;
     _nextAdSetup.SetAdInfoForPlacements(imageSize, ad);
 }
 
@@ -226,15 +251,13 @@ bool CrossPromoManager::LoadPreparedAd(CrossPromoItem& item, ImageSize imageSize
         log::Info("[CrossPromo] not ready to show ad for placement: {}", NameOf(imageSize));
         return false;
     }
-    const auto& [app, media] = _nextAdSetup.GetNextAdInfo(imageSize);
+    const auto& [app, media, picture] = _nextAdSetup.GetNextAdInfo(imageSize);
     if (!media_cache::CheckIfMediaFileDownloaded(app, media)) {
         log::Info("[CrossPromo] {}file isn't present on filesystem (removed manually?), can't show", media.filename);
         return false;
     }
-    if (item.SetData(app, media)) return true;
-    // Left in the cache, the broken file would never be fetched again.
-    platform::Files().Delete(media_cache::PathOf(app, media));
-    return false;
+    item.SetData(app, picture);
+    return true;
 }
 
 }  // namespace BrasswickCrossPromo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "engine/prelude.h"
 #include "services/cross_promo/cross_promo_item.h"
@@ -54,6 +55,7 @@ private:
     std::optional<CrossPromoConfig> config_;
     CrossPromo::CrossPromoNextAdSetup _nextAdSetup;
     Ref<CrossPromoItem> _largeBanner, _icon, _popup, _rectangle, _fullscreen;
+    std::set<std::string> refusedPictures_;  // Their paths in the cache.
 };
 
 }  // namespace BrasswickCrossPromo

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/sprite.h"
 #include "services/cross_promo/cross_promo_data.h"
 
 namespace CrossPromo {
@@ -14,6 +15,7 @@ public:
     struct AdInfo {
         BrasswickCrossPromo::CrossPromoPromotedApplication app;
         BrasswickCrossPromo::CrossPromoMedia media;
+        engine::Sprite picture;  // Decoded, ready to show.
     };
 
     bool HasNextAdInfo(ImageSize size) const { return _placementAds.contains(size); }

@@ -4,10 +4,12 @@
 #include <array>
 
 #include "engine/render/bitmap.h"
+#include "support/picture_files.h"
 
 namespace {
 
 using engine::Bitmap;
+using namespace std::chrono_literals;
 
 // An 8 x 8 JPEG of red 0xf0, green 0x30 and blue 0x10.
 const std::string kJpeg(
@@ -72,6 +74,44 @@ TEST(BitmapTest, OnlyWholePngsAndJpegsWithinTheCapAreDecoded) {
                      58)},
     };
     for (const auto& [what, bytes] : refused) EXPECT_EQ(Bitmap::Decode(bytes), std::nullopt) << what;
+}
+
+TEST(BitmapTest, PngsOfEveryKindComeOutAsFourChannelsOfEightBits) {
+    using picture_files::PngKind;
+    const std::pair<PngKind, std::uint32_t> kinds[] = {
+        {PngKind::Grey16, 0xff808080},
+        {PngKind::GreyAlpha, 0x80808080},
+        {PngKind::TransparentPalette, 0x4055a8f5},
+        {PngKind::InterlacedRgb, 0xff808080},
+        {PngKind::Rgba16, 0x80808080},
+    };
+    for (const auto& [kind, colour] : kinds) {
+        const auto bitmap = Bitmap::Decode(picture_files::PlainPng(kind));
+        ASSERT_TRUE(bitmap) << static_cast<int>(kind);
+        EXPECT_EQ(bitmap->width * bitmap->height, 25) << static_cast<int>(kind);
+        EXPECT_THAT(bitmap->pixels, testing::Each(colour)) << static_cast<int>(kind);
+    }
+}
+
+TEST(BitmapTest, APictureThatWouldKeepTheDecoderBusyIsRefusedForWhatItAsks) {
+    using namespace picture_files;
+    EXPECT_TRUE(Bitmap::Decode(ManyScanJpeg(16, 64)));
+    EXPECT_TRUE(Bitmap::Decode(TextLadenPng(64, 1 << 20))) << "text is passed over, however far it would inflate";
+
+    const std::tuple<const char*, std::string, std::chrono::milliseconds, std::string> refused[] = {
+        {"scans", ManyScanJpeg(16, 65), Bitmap::kMostDecodeTime, "a JPEG of more than 64 scans"},
+        {"repeated scans", ManyScanJpeg(16, 2000), Bitmap::kMostDecodeTime, "a JPEG of more than 64 scans"},
+        {"texts", TextLadenPng(65, 16), Bitmap::kMostDecodeTime, "a PNG of more than 64 chunks besides the picture"},
+        {"past the rows", OverflowingPng(8), Bitmap::kMostDecodeTime, "a PNG whose image data runs on past its rows"},
+        {"rows missing", CutShortPng(), Bitmap::kMostDecodeTime, "a PNG cut short"},
+        {"a slow JPEG", PhotoJpeg(64, 48), 0ms, "not decoded within 0 ms"},
+        {"a slow PNG", PlainPng(PngKind::InterlacedRgb), 0ms, "not decoded within 0 ms"},
+    };
+    for (const auto& [what, bytes, time, reason] : refused) {
+        std::string refusal;
+        EXPECT_EQ(Bitmap::Decode(bytes, &refusal, time), std::nullopt) << what;
+        EXPECT_EQ(refusal, reason) << what;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "play/services/services_test.h"
 #include "services/cross_promo/cross_promo_manager.h"
 #include "services/cross_promo/promo_choice.h"
+#include "support/picture_files.h"
 #include "support/test_server.h"
 
 namespace {
@@ -52,7 +53,12 @@ protected:
 
     Profile OnLaunch(int session, std::string address = {}) const {
         if (address.empty()) address = server.Url();
-        return Profile().TutorialDone().Pref("MySessions", session).Setting("servers.crossPromo", address + "/graphql");
+        // Asking for the configuration again, though an earlier launch in the same folder stored one.
+        return Profile()
+            .TutorialDone()
+            .Pref("MySessions", session)
+            .Pref(CrossPromoManager::PlayPrefsTimeKey, "")
+            .Setting("servers.crossPromo", address + "/graphql");
     }
 
     long RequestsTo(const std::string& target) const {
@@ -157,7 +163,7 @@ TEST_F(CrossPromoTest, ABrokenPictureIsNeitherShownNorCounted) {
     EXPECT_FALSE(platform::Prefs().HasKey(CrossPromoManager::PlayPrefsLastImpressionTimeKey));
 }
 
-// Noise does not compress, so that the file is as long as the pixels.
+// Noise does not compress, so that the file is about as long as its colours, and these pass the cap on a reply.
 std::string HeavyPicture(int width, int height) {
     engine::Bitmap noise{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
     std::uint32_t seed = 1;
@@ -171,7 +177,7 @@ TEST_F(CrossPromoTest, PicturesOfOtherFormatsOrBeyondTheCapsAreNotShown) {
          R"(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="900"><rect width="9" height="9"/></svg>)"},
         {"wide",
          engine::Bitmap{engine::Bitmap::kLargestSide + 1, 2, std::vector<std::uint32_t>(8194, 0xff55a8f5)}.EncodePng()},
-        {"heavy", HeavyPicture(1600, 1400)},
+        {"heavy", HeavyPicture(1700, 1700)},
     };
     for (const auto& [app, bytes] : pictures) {
         Offer({App(app)});
@@ -181,6 +187,36 @@ TEST_F(CrossPromoTest, PicturesOfOtherFormatsOrBeyondTheCapsAreNotShown) {
         EXPECT_FALSE(platform::Prefs().HasKey(CrossPromoManager::PlayPrefsLastImpressionTimeKey)) << app;
     }
     EXPECT_FALSE(Files().Exists(Files().DataPath("crosspromo/heavy/ad.png"))) << "a file too long is not kept";
+}
+
+TEST_F(CrossPromoTest, APictureThatWouldKeepTheDecoderBusyIsRefusedInOneLineWhileAGoodOneShows) {
+    using namespace picture_files;
+    std::vector<std::string> refusals;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
+        if (line.find("failed to load texture") != std::string_view::npos) refusals.emplace_back(line);
+    });
+    const std::tuple<std::string, std::string, std::string> pictures[] = {
+        {"scans", ManyScanJpeg(16, 65), "a JPEG of more than 64 scans"},
+        {"texts", TextLadenPng(65, 1 << 16), "a PNG of more than 64 chunks besides the picture"},
+        {"overflow", OverflowingPng(8), "a PNG whose image data runs on past its rows"},
+        {"photo", PhotoJpeg(192, 256), ""},
+    };
+    for (const auto& [name, bytes, refusal] : pictures) {
+        auto app = App(name);
+        app.media.resize(1);  // Only the full-screen picture, so that it is fetched and decoded once.
+        Offer({app});
+        server.Route("/cdn/" + name + "/ad.png", bytes);
+        Launch(OnLaunch(3));
+        Step(10);
+        EXPECT_EQ(CanTap("Promotion/Close"), refusal.empty()) << name;
+        if (refusal.empty()) {
+            EXPECT_THAT(refusals, IsEmpty());
+        } else {
+            EXPECT_THAT(refusals, ElementsAre(AllOf(StartsWith("[CrossPromo] failed to load texture from "),
+                                                    EndsWith(name + "/ad.png: " + refusal))));
+        }
+        refusals.clear();
+    }
 }
 
 TEST_F(CrossPromoTest, AConfigurationIsLoggedOnlyByItsStartAndAnOverlongOneIsRefused) {

@@ -1,0 +1,62 @@
+#include "engine/core/json.h"
+#include "services/cross_promo/cross_promo_data.h"
+#include "support/picture_files.h"
+#include "support/test_server.h"
+#include "timed_game.h"
+
+namespace {
+
+using namespace BrasswickCrossPromo;
+
+constexpr double kMostSeconds = 20;
+
+// The frames of a launch that has a promotion to show, drawn, from the one after the first scene's loading until the
+// promotion shows or the title asks for a tap, while the picture is fetched from loopback and decoded. Beside them,
+// the time that decoding the picture takes on its own.
+void LaunchWithPromotionPicture(benchmark::State& state, const std::string& picture) {
+    TestServer server;
+    CrossPromoPromotedApplication app{.id = "kites", .name = "kites", .googleId = "com.example.kites", .weight = 1};
+    app.media.push_back({"ad", std::string(CrossPromoMedia::ImageSizeString(ImageSize::InterstitialPortrait)), true});
+    server.Route("/graphql",
+                 engine::ToJsonText(CrossPromoData{CrossPromoConfig{{.crossSale = {app}}, server.Url("/")}}));
+    server.Route("/kites/ad", picture);
+    engine::log::SetPrintLevel(engine::log::Level::Error);
+
+    TimedGame game;
+    game.drawEvery = 1;
+    const auto untilShownOrRefused = [&] {
+        for (double waited = 0; waited < kMostSeconds; waited += 0.1) {
+            if (TimedGame::CanTap("Promotion/Close") || TimedGame::CanTap("TapToContinue")) break;
+            game.Step(0.1);
+        }
+    };
+    for ([[maybe_unused]] auto once : state) {
+        game.Launch(
+            Profile().TutorialDone().Pref("MySessions", 3).Setting("servers.crossPromo", server.Url("/graphql")));
+        ReportFrames(state, game.Record(untilShownOrRefused));
+    }
+    state.counters["shown"] = TimedGame::CanTap("Promotion/Close");
+    state.counters["decode_ms"] = Milliseconds([&] { benchmark::DoNotOptimize(engine::Bitmap::Decode(picture)); });
+}
+
+void PromotionOfAGoodPicture(benchmark::State& state) {
+    LaunchWithPromotionPicture(state, picture_files::PhotoJpeg(1536, 2048));
+}
+BENCHMARK(PromotionOfAGoodPicture)->Iterations(1);
+
+void PromotionOfAManyScanJpeg(benchmark::State& state) {
+    LaunchWithPromotionPicture(state, picture_files::ManyScanJpeg(4096, 10'000));
+}
+BENCHMARK(PromotionOfAManyScanJpeg)->Iterations(1);
+
+void PromotionOfATextLadenPng(benchmark::State& state) {
+    LaunchWithPromotionPicture(state, picture_files::TextLadenPng(1000, 6 << 20));
+}
+BENCHMARK(PromotionOfATextLadenPng)->Iterations(1);
+
+void PromotionOfAnOverflowingPng(benchmark::State& state) {
+    LaunchWithPromotionPicture(state, picture_files::OverflowingPng(1000));
+}
+BENCHMARK(PromotionOfAnOverflowingPng)->Iterations(1);
+
+}  // namespace

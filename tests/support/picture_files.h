@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// Picture files of every kind that a server may send. The hostile ones are small and within every cap, yet would
+// keep a decoder busy for as long as they liked.
+namespace picture_files {
+
+// A grey progressive JPEG with exactly `scans` scans. Beyond the 704 that an encoder can give a grey picture, the
+// last scan is repeated, which a decoder takes with a warning.
+std::string ManyScanJpeg(int side, int scans);
+
+// A PNG of a few pixels with `count` compressed text chunks, half zTXt and half iTXt, each inflating to `textBytes`.
+std::string TextLadenPng(int count, int textBytes);
+
+// A PNG of one pixel whose image data inflates to about `megabytes` more than its one row.
+std::string OverflowingPng(int megabytes);
+
+enum class PngKind { Grey16, GreyAlpha, TransparentPalette, InterlacedRgb, Rgba16 };
+
+// A 5 x 5 PNG of this kind whose every byte of pixels is 0x80. A palette's colours are all 0x55a8f5, with alpha 0x40.
+std::string PlainPng(PngKind kind);
+
+// A 5 x 10 PNG whose image data ends after five rows.
+std::string CutShortPng();
+
+// A colour progressive JPEG of soft shapes, as a photograph would compress.
+std::string PhotoJpeg(int width, int height);
+
+}  // namespace picture_files
