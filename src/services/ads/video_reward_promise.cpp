@@ -70,7 +70,7 @@ void KeepLeftOver(Kind kind, const std::function<void(int)>& pay) {
     if (amount <= 0) return Forget(kind);
     const auto paying = engine::DateTime::Parse(Prefs().GetString(keys.paying));
     if (paying && PlayerManager::Instance()->LoadedSaveTime() >= *paying) return Forget(kind);
-    engine::log::Info("Paying {} {} for a video whose answer could not", amount, keys.name);
+    engine::log::Info("Paying {} {} for a video whose answer could not pay it", amount, keys.name);
     Keep(kind, [&] { pay(amount); });
 }
 
