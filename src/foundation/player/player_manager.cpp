@@ -1,8 +1,12 @@
 #include "foundation/player/player_manager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/runtime.h"
 #include "foundation/data/dao.h"
+#include "foundation/data/rows/config.h"
 #include "foundation/player/tutorial_flags.h"
 #include "foundation/save/migration_manager.h"
 #include "foundation/save/record_repair.h"
@@ -30,6 +34,19 @@ void ApplyQualityLevel() {
         Prefs().SetInt(kQualityChosenKey, 1);
     }
     engine::TheApplication().qualityLevel = Prefs().GetInt(kQualityLevelKey);
+}
+
+// What a record whose tutorial is unfinished can hold: its two toys, and no more coins than a new record and the
+// first-run gift, since the tutorial's eggs give nothing else.
+bool HoldsMoreThanTheTutorialGives(const PlayerData& record) {
+    const std::array tutorialToys{Config::GetText("tutorial_toy_1"), Config::GetText("tutorial_toy_2")};
+    const PlayerData fresh;
+    return record.coins > fresh.coins + kFirstRunCoins || record.premiumCurrency > 0 ||
+           std::ranges::any_of(
+               record.collectedToys,
+               [&](const std::string& toy) { return std::ranges::find(tutorialToys, toy) == tutorialToys.end(); }) ||
+           std::ranges::any_of(record.ownedHats, [&](const std::string& hat) { return hat != fresh.currentHat; }) ||
+           std::ranges::any_of(record.inGameCurrency, [](const auto& held) { return held.second > 0; });
 }
 
 std::optional<PlayerData> ParseOtherCopy(const std::string& recordJson) {
@@ -68,8 +85,10 @@ void PlayerManager::OnStart() {
 
 void PlayerManager::InitializePlayer() {
     RepairRecord(player);
+    const bool isResetting = Prefs().GetInt(kResettingKey) == 1;
+    if (!IsTutorialDone() && !isResetting) PlayOnWithADamagedTutorial();
     MigrationManager::RunMigrations(player);
-    if (IsTutorialDone() && Prefs().GetInt(kResettingKey) != 1) {
+    if (IsTutorialDone() && !isResetting) {
         player.tutorialStep = PlayerData::kTutorialDoneStep;
     } else {
         // The tutorial starts over, and needs its coins again.
@@ -87,6 +106,22 @@ void PlayerManager::InitializePlayer() {
     if (player.ownedHats.empty()) player.ownedHats.push_back(player.currentHat);
     mayWrite_ = true;
     ready = true;
+}
+
+// A saved record whose tutorial seems unfinished is a new player's, who begins the tutorial again, unless it holds more
+// than the tutorial gives or this device has seen the tutorial finished: then the record is damaged, and its progress
+// stays. One that was never saved is new, whatever the device has seen.
+void PlayerManager::PlayOnWithADamagedTutorial() {
+    if (player.LastSavedTime == DateTime::Min()) return;
+    const char* sign = HoldsMoreThanTheTutorialGives(player) ? "holds more than the tutorial gives"
+                       : tutorial_flags::WasFinished()       ? "was finished on this device"
+                                                             : nullptr;
+    if (!sign) return;
+    engine::log::Warning("The save says that the tutorial is unfinished, but it {}; the game goes on from the save",
+                         sign);
+    saveFile_.KeepDamagedFile();
+    player.tutorialDone = true;
+    player.tutorialStep = PlayerData::kTutorialDoneStep;
 }
 
 void PlayerManager::GrantFirstRunCoins() {

@@ -29,7 +29,8 @@ public:
 
     PlayerData& GetPlayer() { return player; }
     bool IsReady() const { return ready; }
-    // Migrates the record, discards an unfinished tutorial, brings the daily features up to date and sets `ready`.
+    // Migrates the record, discards an unfinished tutorial unless the record is damaged, brings the daily features up
+    // to date and sets `ready`.
     void InitializePlayer();
     void LoadFallback();
     // Takes the record as it is and writes it at once.
@@ -329,6 +330,7 @@ public:
 private:
     static DateTime Now();
 
+    void PlayOnWithADamagedTutorial();
     void GrantFirstRunCoins();
     void RewardEarlyPlayer();
     void SaveAndInitialize();

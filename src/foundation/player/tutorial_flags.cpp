@@ -8,3 +8,7 @@ bool tutorial_flags::SetOnce() {
     platform::Prefs().SetInt(kFinished, 1);
     return true;
 }
+
+bool tutorial_flags::WasFinished() {
+    return platform::Prefs().GetInt(kFinished) == 1 || platform::Prefs().GetInt(kEverFinished) == 1;
+}

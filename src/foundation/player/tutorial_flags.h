@@ -9,5 +9,7 @@ inline constexpr const char* kEverFinished = "isTutorialFinished";
 
 // Sets both, and answers whether this was the first time.
 bool SetOnce();
+// Whether either says that the tutorial was finished on this device.
+bool WasFinished();
 
 }  // namespace tutorial_flags

@@ -140,10 +140,15 @@ bool SaveFile::Exists() const {
 std::optional<PlayerData> SaveFile::Load() {
     newestWrite_.Wait();
     auto record = LoadFile();
-    unreadable_ = !record;
     if (record) return record;
-    KeepUnreadableFile();
+    damage_ = "unreadable";
+    KeepFileAside();
     return Backup();
+}
+
+void SaveFile::KeepDamagedFile() {
+    damage_ = "damaged";
+    KeepFileAside();
 }
 
 std::optional<PlayerData> SaveFile::LoadFile() {
@@ -161,26 +166,26 @@ std::optional<PlayerData> SaveFile::LoadFile() {
     }
 }
 
-bool SaveFile::KeepUnreadableFile() {
+bool SaveFile::KeepFileAside() {
     try {
-        if (unreadable_ && Exists())
-            engine::log::Warning("The save is unreadable; it is kept as {}", Files().CopyAside(Path()));
-        unreadable_ = false;
+        if (damage_ && Exists())
+            engine::log::Warning("The save is {}; it is kept as {}", *damage_, Files().CopyAside(Path()));
+        damage_.reset();
     } catch (const platform::FileError& error) {
-        engine::log::Error("The save is unreadable, and stays untouched until it can be copied aside: {}",
+        engine::log::Error("The save is {}, and stays untouched until it can be copied aside: {}", *damage_,
                            error.what());
     }
-    return !unreadable_;
+    return !damage_;
 }
 
 std::optional<std::string> SaveFile::Write(const std::string& recordJson) {
     newestWrite_.Wait();
-    return KeepUnreadableFile() ? WriteStep{recordJson}() : std::nullopt;
+    return KeepFileAside() ? WriteStep{recordJson}() : std::nullopt;
 }
 
 SaveFile::PendingWrite SaveFile::WriteInBackground(const std::string& recordJson) {
     const auto saveText = std::make_shared<std::optional<std::string>>();
-    if (KeepUnreadableFile()) {
+    if (KeepFileAside()) {
         newestWrite_.Cancel();
         newestWrite_ = engine::worker::Post([saveText, step = WriteStep{recordJson}] { *saveText = step(); });
     }

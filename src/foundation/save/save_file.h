@@ -37,14 +37,17 @@ public:
     bool Exists() const;
     // The file's record, or else the backup's. A file without a record is copied aside.
     std::optional<PlayerData> Load();
+    // Copies the file aside as it is, before anything overwrites it, for a record that loaded but is damaged.
+    void KeepDamagedFile();
     std::optional<std::string> Write(const std::string& recordJson);
     PendingWrite WriteInBackground(const std::string& recordJson);
     void Delete();
 
 private:
     std::optional<PlayerData> LoadFile();
-    bool KeepUnreadableFile();
+    bool KeepFileAside();
 
     engine::worker::Job newestWrite_;
-    bool unreadable_ = false;  // The file may not be overwritten until it has been copied aside.
+    // What is wrong with the file, which may not be overwritten until it has been copied aside.
+    std::optional<std::string> damage_;
 };

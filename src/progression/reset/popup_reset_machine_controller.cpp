@@ -103,10 +103,10 @@ void PopupResetMachineController::ChargeGemsAndResetTheMachine() {
 void PopupResetMachineController::ResetMachineViewingAd() {
     if (_isReseting) return;
     const auto answer = OwnedBy(*this, [this](bool success) { ResetMachineWithAdCallback(success); });
-    AdManager::Instance()->RewardWithAd(answer, {video_reward_promise::Kind::MachineReset, 1});
+    AdManager::Instance()->RewardWithAd(answer, {video_reward_promise::Kind::MachineReset, 1, *this});
 }
 
-Routine PopupResetMachineController::PayForVideoOfAStoppedRun() {
+Routine PopupResetMachineController::PayForUnansweredVideo() {
     // The claw game hears only of the requests that are made after its systems exist.
     const Ref<GameController> game = engine::scenes::FindFirst<GameController>();
     co_await Until([game] { return game && game->HasSystems(); });

@@ -24,7 +24,7 @@ public:
     void ToggleVisibility() override;
     void HidePopup() override;
     void ShowPopup() override;
-    void OnStart() override { StartRoutine(PayForVideoOfAStoppedRun()); }
+    void OnStart() override { StartRoutine(PayForUnansweredVideo()); }
 
     Ref<Node> currencyImage;
     Ref<Label> currencyAmount;
@@ -41,7 +41,7 @@ public:
     Ref<PayWithAdCooldownController> cooldownBuyWithAdButton;
 
 private:
-    Routine PayForVideoOfAStoppedRun();
+    Routine PayForUnansweredVideo();
     void FinishReset();
 
     bool _isReseting = false;

@@ -9,6 +9,8 @@ class PopupConfirmAdWatchController : public PopupBaseController {
 public:
     static constexpr char kName[] = "PopupConfirmAdWatch";
 
+    // Pays, once ready, the coins of a video whose answer could not.
+    void OnStart() override;
     void Init(int coins, std::function<void(bool)> afterWatching);
     void OnWatchAdTap();
 

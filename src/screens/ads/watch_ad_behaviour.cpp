@@ -7,22 +7,21 @@
 #include "screens/ads/rewarded_video.h"
 #include "ui/popups/popup_manager.h"
 
-void WatchAdBehaviour::WatchAd(std::function<void(bool)> onWatchingAddHandler, int promisedCoins) {
+void WatchAdBehaviour::WatchAd(std::function<void(bool)> onWatchingAddHandler, video_reward_promise::Reward promised) {
     auto answer = [handler = onWatchingAddHandler ? std::move(onWatchingAddHandler) : callback](bool watched) {
         if (handler) handler(watched);
     };
-    IsVideoAvailable() ? PlayRewardedVideo(std::move(answer), video_reward_promise::Coins(promisedCoins))
-                       : answer(false);
+    IsVideoAvailable() ? PlayRewardedVideo(std::move(answer), std::move(promised)) : answer(false);
 }
 
-void WatchAdBehaviour::WatchAd(int coinsAmount) {
+void WatchAdBehaviour::WatchAd(video_reward_promise::Reward coins) {
     AnnounceRequest();
     WatchAd(
-        [self = Ref(*this), coinsAmount](bool watched) {
+        [self = Ref(*this), coinsAmount = coins.amount](bool watched) {
             if (watched) PlayerManager::Instance()->GiveCoins(coinsAmount);
             if (self && self->callback) self->callback(watched);
         },
-        coinsAmount);
+        std::move(coins));
 }
 
 void WatchAdBehaviour::WatchAd() {

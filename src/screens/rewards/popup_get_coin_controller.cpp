@@ -100,8 +100,8 @@ void PopupGetCoinController::ViewAddForExtraCoins() {
     lastCoinsAdAt() = RunTime();
     const auto onResult = OwnedBy(*this, [this](bool watched) { AfterBonusVideo(watched); });
     const Ref<WatchAdBehaviour> video = GetNode().Get<WatchAdBehaviour>();
-    video ? video->WatchAd(onResult, bonusCoinsAmount())
-          : AdManager::Instance()->RewardWithAd(onResult, video_reward_promise::Coins(bonusCoinsAmount()));
+    const video_reward_promise::Reward bonus{video_reward_promise::Kind::Coins, bonusCoinsAmount(), *this};
+    video ? video->WatchAd(onResult, bonus) : AdManager::Instance()->RewardWithAd(onResult, bonus);
 }
 
 void PopupGetCoinController::AfterBonusVideo(bool watched) {

@@ -68,7 +68,7 @@ void PopupDailySpinController::OnSpinWithAdButtonTap() {
     const auto answer = OwnedBy(*this, [this](bool watched) {
         if (watched) SpinForVideo();
     });
-    PlayRewardedVideo(answer, {video_reward_promise::Kind::DailySpin, 1});
+    PlayRewardedVideo(answer, {video_reward_promise::Kind::DailySpin, 1, *this});
 }
 
 void PopupDailySpinController::SpinForVideo() {

@@ -65,10 +65,10 @@ void AdManager::OnStart() {
                      {platform::AdUnit::RewardedVideo, platform::AdUnit::Interstitial});
     Ads().UseClientSideRewards(true);
     Prefs().SetInt(kInAdKey, 0);
-    StartRoutine(PayForVideoOfAStoppedRun());
+    StartRoutine(PayForUnansweredVideo());
 }
 
-Routine AdManager::PayForVideoOfAStoppedRun() {
+Routine AdManager::PayForUnansweredVideo() {
     co_await InitializationManager::Ready();
     video_reward_promise::KeepLeftOver(video_reward_promise::Kind::Coins,
                                        [](int coins) { PlayerManager::Instance()->GiveCoins(coins); });
@@ -157,13 +157,19 @@ void AdManager::OfferWallCreditedEvent(int gems) {
 
 void AdManager::FinishVideo(bool rewarded) {
     const auto answer = std::exchange(callback, {});
-    promised_ = {};
-    if (answer && rewarded) {
-        video_reward_promise::Keep([&] { engine::Guarded(*this, [&] { answer(true); }); });
+    const video_reward_promise::Reward promised = std::exchange(promised_, {});
+    const bool isPromised = promised.amount > 0;
+    const auto pay = [&] { engine::Guarded(*this, [&] { answer(true); }); };
+    if (answer && rewarded && isPromised && promised.IsPayerGone()) {
+        // Its answer would pay nothing, so the promise waits for the feature.
+    } else if (answer && rewarded) {
+        isPromised ? video_reward_promise::Keep(promised.kind, pay) : pay();
     } else {
-        video_reward_promise::Forget();
+        // Only this video's own promise: one of the same kind may still be waiting for its feature.
+        if (isPromised && rewardUser) video_reward_promise::Forget(promised.kind);
         if (answer) engine::Guarded(*this, [&] { answer(false); });
     }
+    rewardUser = false;
     isShowingAd = false;
     Prefs().SetInt(kInAdKey, 0);
     AudioManager::Instance()->UnmuteAll();

@@ -12,7 +12,8 @@ public:
     // Shows a video and answers once, a second after it closes, whether it earned its reward; a video that fails to
     // show answers false at once. While IsReady() is false nothing happens and there is no answer. A second request
     // takes the place of the first. Name what the answer grants: from the moment the video earns it until the answer
-    // has been saved it is kept where a game that is killed finds it at its next start.
+    // has been saved it is kept where a game that is killed finds it at its next start. An answer whose named payer
+    // has gone is not given, and its feature pays the promise when it is next ready.
     void RewardWithAd(std::function<void(bool)> onResult, video_reward_promise::Reward promised = {});
     bool IsReady() const { return rewardedVideoAvailability; }
 
@@ -39,7 +40,7 @@ public:
 private:
     // Answers for a video that has closed but is still in its second of grace; false when there is none.
     bool SettleClosedVideo();
-    Routine PayForVideoOfAStoppedRun();
+    Routine PayForUnansweredVideo();
     void RewardedVideoAdOpenedEvent();
     void RewardedVideoAdClosedEvent();
     void RewardedVideoAdRewardedEvent();

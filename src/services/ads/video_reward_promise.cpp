@@ -12,63 +12,66 @@ using platform::Prefs;
 namespace video_reward_promise {
 namespace {
 
-// One key a kind, in the order of Kind; at most one holds a promise at a time.
-constexpr std::array<const char*, 4> kOwedKeys{"VideoCoinsOwed", "VideoSpinsOwed", "VideoChestsOwed",
-                                               "VideoResetsOwed"};
-// Set just before the reward is granted: a save made at this moment or later holds it.
-constexpr char kPayingKey[] = "VideoCoinsPaying";
+struct Keys {
+    const char* owed;
+    // Set just before the reward is granted: a save made at this moment or later holds it.
+    const char* paying;
+    const char* name;  // For the log.
+};
 
-constexpr std::array<const char*, 4> kKindNames{"coins", "daily spin", "premium chest", "machine reset"};
+// In the order of Kind.
+constexpr std::array<Keys, 5> kKeys{{
+    {"VideoCoinsOwed", "VideoCoinsPaying", "coins"},
+    {"VideoSpinsOwed", "VideoSpinsPaying", "daily spin"},
+    {"VideoChestsOwed", "VideoChestsPaying", "premium chest"},
+    {"VideoResetsOwed", "VideoResetsPaying", "machine reset"},
+    {"VideoBalloonCoinsOwed", "VideoBalloonCoinsPaying", "balloon coins"},
+}};
 
-const char* OwedKey(Kind kind) {
-    return kOwedKeys.at(static_cast<size_t>(kind));
-}
-
-bool IsPromised() {
-    for (const char* key : kOwedKeys)
-        if (Prefs().HasKey(key)) return true;
-    return false;
+const Keys& KeysOf(Kind kind) {
+    return kKeys.at(static_cast<size_t>(kind));
 }
 
 }  // namespace
 
-void Make(Reward reward) {
+void Make(const Reward& reward) {
     if (reward.amount <= 0) return;
-    for (const char* key : kOwedKeys) Prefs().DeleteKey(key);
-    Prefs().SetInt(OwedKey(reward.kind), reward.amount);
-    Prefs().DeleteKey(kPayingKey);
+    const Keys& keys = KeysOf(reward.kind);
+    Prefs().SetInt(keys.owed, reward.amount);
+    Prefs().DeleteKey(keys.paying);
     Prefs().Flush();
 }
 
-void Keep(const std::function<void()>& pay) {
-    const bool promised = IsPromised();
+void Keep(Kind kind, const std::function<void()>& pay) {
+    const Keys& keys = KeysOf(kind);
+    const bool promised = Prefs().HasKey(keys.owed);
     if (promised) {
-        Prefs().SetString(kPayingKey, platform::Clock().Now().ToIso());
+        Prefs().SetString(keys.paying, platform::Clock().Now().ToIso());
         Prefs().Flush();
     }
     pay();
     if (!promised) return;
     PlayerManager::Instance()->SavePlayerOnExit();  // At once, not at the end of the frame.
-    Forget();
+    Forget(kind);
 }
 
-void Forget() {
-    if (!IsPromised() && !Prefs().HasKey(kPayingKey)) return;
-    for (const char* key : kOwedKeys) Prefs().DeleteKey(key);
-    Prefs().DeleteKey(kPayingKey);
+void Forget(Kind kind) {
+    const Keys& keys = KeysOf(kind);
+    if (!Prefs().HasKey(keys.owed) && !Prefs().HasKey(keys.paying)) return;
+    Prefs().DeleteKey(keys.owed);
+    Prefs().DeleteKey(keys.paying);
     Prefs().Flush();
 }
 
 void KeepLeftOver(Kind kind, const std::function<void(int)>& pay) {
-    const char* key = OwedKey(kind);
-    if (!Prefs().HasKey(key)) return;
-    const int amount = Prefs().GetInt(key);
-    if (amount <= 0) return Forget();
-    const auto paying = engine::DateTime::Parse(Prefs().GetString(kPayingKey));
-    if (paying && PlayerManager::Instance()->LoadedSaveTime() >= *paying) return Forget();
-    engine::log::Info("Paying {} {} for a video that ended as the game was stopped", amount,
-                      kKindNames.at(static_cast<size_t>(kind)));
-    Keep([&] { pay(amount); });
+    const Keys& keys = KeysOf(kind);
+    if (!Prefs().HasKey(keys.owed)) return;
+    const int amount = Prefs().GetInt(keys.owed);
+    if (amount <= 0) return Forget(kind);
+    const auto paying = engine::DateTime::Parse(Prefs().GetString(keys.paying));
+    if (paying && PlayerManager::Instance()->LoadedSaveTime() >= *paying) return Forget(kind);
+    engine::log::Info("Paying {} {} for a video whose answer could not pay it", amount, keys.name);
+    Keep(kind, [&] { pay(amount); });
 }
 
 }  // namespace video_reward_promise

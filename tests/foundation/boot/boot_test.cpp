@@ -49,6 +49,63 @@ TEST_F(BootTest, AnUnfinishedTutorialStartsOverWithItsCoins) {
     EXPECT_EQ(Player().GetPlayerId(), "123abc");
 }
 
+// A record that says its tutorial is unfinished, yet holds more than the tutorial gives or comes to a device that has
+// seen the tutorial finished, is damaged: it plays on with the tutorial finished, kept aside as it was.
+TEST_F(BootTest, ADamagedRecordWithAnUnfinishedTutorialKeepsItsProgress) {
+    const struct {
+        const char* what;
+        std::vector<std::string> toys;
+        int coins, gems;
+        bool finishedHere, isKept;
+    } records[]{
+        {"much progress", {"TOY_1000", "TOY_1001", "TOY_1002"}, 450, 45, false, true},
+        {"a toy from past the tutorial", {"TOY_1000", "TOY_1001"}, 40, 0, false, true},
+        {"gems", {}, 40, 1, false, true},
+        {"a device that finished the tutorial", {"TOY_1000"}, 40, 0, true, true},
+        {"in the middle of the tutorial", {"TOY_1000", "TOY_1050"}, 50, 0, false, false},
+    };
+    std::vector<std::string> warnings;
+    const engine::log::Listener listener([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(line);
+    });
+    for (const auto& record : records) {
+        SCOPED_TRACE(record.what);
+        Quit();
+        device.Files().Delete(SaveFile::Path() + ".broken");
+        platform::Prefs().DeleteAll();
+        platform::Prefs().SetInt("TutorialCoins", 1);
+        if (record.finishedHere) platform::Prefs().SetInt("isTutorialFinished", 1);
+        PlayerData saved;
+        saved.tutorialStep = 3;
+        saved.collectedToys = record.toys;
+        saved.coins = record.coins;
+        saved.premiumCurrency = record.gems;
+        saved.LastSavedTime = Now();
+        const std::string save = SaveFile::Encrypt(saved.ToJson());
+        device.Files().Write(SaveFile::Path(), save);
+        warnings.clear();
+        Boot();
+
+        if (!record.isKept) {
+            EXPECT_EQ(Player().GetTutorialStep(), 0);
+            EXPECT_THAT(Player().GetcollectedToys(), IsEmpty());
+            EXPECT_FALSE(device.Files().Exists(SaveFile::Path() + ".broken"));
+            EXPECT_THAT(warnings, Not(Contains(HasSubstr("tutorial"))));
+            continue;
+        }
+        EXPECT_TRUE(Player().IsTutorialDone());
+        EXPECT_EQ(Player().GetTutorialStep(), 7);
+        EXPECT_EQ(Player().GetcollectedToys(), record.toys);
+        EXPECT_EQ(Player().GetCoins(), record.coins);
+        EXPECT_EQ(Player().GetPremiumCurrency(), record.gems);
+        EXPECT_EQ(platform::Prefs().GetInt("TutorialFinished"), 1);
+        EXPECT_EQ(device.Files().Read(SaveFile::Path() + ".broken"), save);
+        EXPECT_THAT(warnings, Contains(HasSubstr("tutorial is unfinished")));
+        Boot();
+        EXPECT_EQ(Player().GetcollectedToys(), record.toys) << "after the next start";
+    }
+}
+
 TEST_F(BootTest, UnusableDataStopsTheGameAndLeavesTheSaveAlone) {
     BootWith();
     Quit();

@@ -1,7 +1,10 @@
 #include "foundation/data/rows/machines.h"
 #include "gameplay/entities/contexts.h"
 #include "platform/clock.h"
+#include "platform/desktop/stand_in_ads.h"
+#include "platform/preferences.h"
 #include "services/localization/localization_manager.h"
+#include "services/transitions/scene_names.h"
 #include "support/play_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -112,6 +115,31 @@ TEST_F(RefillTest, AVideoRefillOutlivesAKillBeforeTheMachineFills) {
     Restart();
     EXPECT_EQ(Resets(), resetsAtStart + 1);
     EXPECT_NEAR(Machine().size(), 16, 2);
+}
+
+// The answer comes a second after the video, when the popup that pays it may have gone with the machine's scene: the
+// refill then waits for the machine to come back.
+TEST_F(RefillTest, AVideoRefillWaitsForAPlayerWhoLeavesTheMachineBeforeItsAnswer) {
+    StartWith(Profile().TutorialDone().Coins(0).Items({"COIN_01", "GEM_01"}));
+    Tap("RefillButton");
+    TapAtOnce("PopupResetMachine/WatchAd");
+    Step(platform::StandInAds::kAdSeconds + 0.05);
+    Back();
+    Step(0.05);
+    TapAtOnce("WorldsButton");
+    WaitUntil([] { return drive::ActiveScene() == scene_names::kWorldSelector; });
+    ASSERT_LT(PlayerManager::Instance()->GetAdMachineCooldown(::Machine::kFirstId), platform::Clock().Now())
+        << "the answer came after the machine had gone";
+
+    Tap("Go");
+    EnterMachine();
+    Step(kResetting);
+    EXPECT_NEAR(Machine().size(), 16, 2);
+    EXPECT_GT(PlayerManager::Instance()->GetAdMachineCooldown(::Machine::kFirstId), platform::Clock().Now());
+    resetsAtStart = Resets();
+    Restart();
+    EXPECT_EQ(Resets(), resetsAtStart);
+    EXPECT_FALSE(platform::Prefs().HasKey("VideoResetsOwed"));
 }
 
 TEST_F(RefillTest, TheTimerRefillsTheMachineWhetherOrNotTheGameIsRunning) {

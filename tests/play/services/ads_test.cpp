@@ -1,4 +1,6 @@
 #include "drive/commands.h"
+#include "foundation/data/rows/machines.h"
+#include "platform/clock.h"
 #include "platform/desktop/stand_in_ads.h"
 #include "play/services/services_test.h"
 #include "services/ads/ad_manager.h"
@@ -56,6 +58,24 @@ TEST_F(AdsTest, QuittingJustAfterAVideoStillPaysForIt) {
     ASSERT_EQ(Player().coins, before);
     Restart();
     EXPECT_EQ(Player().coins, before + 7);
+}
+
+// As a killed run leaves a refill that its feature has yet to pay, or one whose answer came after the machine had gone.
+TEST_F(AdsTest, APromiseWaitsForItsOwnFeatureThroughAVideoOfAnotherKind) {
+    platform::Prefs().SetInt("VideoResetsOwed", 1);
+    platform::Prefs().Flush();
+    const int before = Player().coins;
+    AdManager::Instance()->RewardWithAd([](bool watched) { PlayerManager::Instance()->GiveCoins(watched ? 7 : 0); },
+                                        video_reward_promise::Coins(7));
+    Step(platform::StandInAds::kAdSeconds + 1.5);
+    ASSERT_EQ(Player().coins, before + 7);
+    ASSERT_LT(PlayerManager::Instance()->GetAdMachineCooldown(Machine::kFirstId), platform::Clock().Now());
+
+    RelaunchAfterAKill();
+    EnterMachine();
+    EXPECT_EQ(Player().coins, before + 7);
+    EXPECT_GT(PlayerManager::Instance()->GetAdMachineCooldown(Machine::kFirstId), platform::Clock().Now());
+    EXPECT_FALSE(platform::Prefs().HasKey("VideoResetsOwed"));
 }
 
 TEST_F(AdsTest, ASkippedOrFailedVideoPaysNothing) {

@@ -34,8 +34,8 @@ protected:
         for (const std::string& toy : toys) Require(engine::Contains(Player().collectedToys, toy), toy + " is lost");
     }
 
-    void RequireKeptAside(const std::string& name, const std::string& bytes) {
-        Require(TakeComplaint("unreadable"), "The log does not mention the damage");
+    void RequireKeptAside(const std::string& name, const std::string& bytes, std::string_view damage = "unreadable") {
+        Require(TakeComplaint(damage), "The log does not mention the damage");
         Require(ReadFile(name + ".broken") == bytes, "The damaged file was not kept");
     }
 
@@ -58,6 +58,13 @@ TEST_F(DamagedFilesTest, ASaveIsPlayedOnOrKeptAsideForTheBackup) {
 
         if (readable) {
             StartWith({});
+            // This device has seen the tutorial finished, so a saved record that says otherwise is damaged.
+            const bool isTutorialUndone =
+                !readable->tutorialDone && readable->tutorialStep != PlayerData::kTutorialDoneStep;
+            if (isTutorialUndone && readable->LastSavedTime != engine::DateTime::Min()) {
+                RequireKeptAside(SaveFile::kFileName, save, "tutorial is unfinished");
+                Require(Player().tutorialDone, "The tutorial starts over");
+            }
             RequireToys(engine::Filter(readable->collectedToys,
                                        [&](const auto& toy) { return engine::Contains(good->collectedToys, toy); }));
             Shake(kActionsAfterwards);

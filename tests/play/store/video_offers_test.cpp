@@ -41,6 +41,29 @@ TEST_F(VideoOffersTest, TheBalloonCrossesOnItsScheduleAndRestsAfterAVideo) {
     WaitUntil(IsFlying, 80);
 }
 
+// The kill comes in the second between the video's end and its answer, so the next start pays.
+TEST_F(VideoOffersTest, ABalloonVideoPaidAfterAKillRestsAsLong) {
+    StartWith(Regular());
+    WaitUntil(IsFlying, 20);
+    Tap("FlyingOffer");
+    const int promised = std::stoi(TextAt("PopupConfirmAdWatch/Panel/Amount"));
+    Tap("PopupConfirmAdWatch/WatchAd");
+    Step(platform::StandInAds::kAdSeconds + 0.3);
+    ASSERT_EQ(Coins(), 1000);
+
+    RelaunchAfterAKill();
+    EnterMachine();
+    EXPECT_EQ(Coins(), 1000 + promised);
+    EXPECT_TRUE(IsOpen("PopupGetCoin"));
+    BackTo();
+    EXPECT_FALSE(game->StepUntil(IsFlying, 60));
+    Restart(11 * kHour);
+    EXPECT_FALSE(game->StepUntil(IsFlying, 30));
+    EXPECT_EQ(Coins(), 1000 + promised);
+    Skip(kHour);
+    WaitUntil(IsFlying, 80);
+}
+
 TEST_F(VideoOffersTest, TheBalloonPassesBehindTheSideButtons) {
     StartWith(Regular().Toys(1, 13));  // Enough for the puzzles.
     WaitUntil(IsFlying, 20);
