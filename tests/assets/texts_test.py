@@ -13,16 +13,19 @@ ENGLISH_ONLY_ROW = "popup_settings_social_privacy_policy_uptext"
 ENGLISH_ONLY_PLACEHOLDERS = {"unlock_with_gems_discount_2": {"<XX>", "<YY>"}}
 # English makes these plural with an "s" after the placeholder, which Russian cannot.
 RUSSIAN_PLURAL_ROWS = {f"popup_daily_task_description_{task}" for task in ("open_eggs", "speedup_egg", "grab_egg")}
-# Russian declines the game's name here, where "<title>" would give it only as the subject.
-RUSSIAN_DECLINED_TITLE_ROWS = {"loading_scene_free_space_text"}
+# Russian declines the game's name in the first, where "<title>" would give it only as the subject; its button says
+# only what it does.
+RUSSIAN_DECLINED_TITLE_ROWS = {"loading_scene_free_space_text", "popup_free_space_low_close_button"}
 # An emoticon, and nothing but punctuation.
 UNTRANSLATED_ROWS = {"TOY_3067_description", "TOY_3103_description"}
 # Sentences about a world, and the languages in which one around a bare name would have to know its gender, or, in
 # German, give the name's own article its case.
 GENDERED = {"Spanish", "French", "Portuguese", "Italian", "Russian"}
-WORLD_SENTENCES = {"popup_world_locked_description": GENDERED, "unlock_with_gems_popup": GENDERED,
-                   "cannot_unlock_world": GENDERED, "unlock_with_gems_discount_1": GENDERED,
-                   "world_time_over_popup": GENDERED | {"German"}}
+WORLD_SENTENCES = {"popup_world_locked_description": GENDERED | {"German"},
+                   "unlock_with_gems_popup": GENDERED | {"German"}, "cannot_unlock_world": GENDERED | {"German"},
+                   "unlock_with_gems_discount_1": GENDERED | {"German"}, "world_time_over_popup": GENDERED | {"German"},
+                   "unlock_with_gems_discount": {"German"}, "unlock_with_gems_discount_2": {"German"},
+                   "jukebox_pitch": {"German"}}
 WORLD_WORDS = {"Spanish": "mundo «", "French": "monde «\u00a0", "Portuguese": 'mundo "', "Italian": "mondo «",
                "Russian": "(?i:мир[а-я]*) «", "German": "Welt „"}
 SCRIPTS = {"Russian": "[а-яА-Я]", "ChineseSimplified": "[一-鿿]", "ChineseTraditional": "[一-鿿]",

@@ -141,15 +141,18 @@ bool IsCyrillic(char32_t c) {
 const std::u32string_view kThaiLoanwords[] = {U"อาร์เคด",    U"กาชาปอง", U"แครอต",   U"เซลฟี",
                                               U"อินเทอร์เว็บ", U"เชอร์รี",   U"โคลเวอร์", U"มาร์ชเมลโลว์"};
 
+constexpr std::u32string_view kParticles = U"をはがにでともへのや";
+
 // A Japanese line had better not end with a kanji or katakana whose hiragana follow it, as "信|じない" and
-// "ゲーセン|に", nor with a hiragana that is no particle before another, as "ぼ|うし".
+// "ゲーセン|に", nor with a hiragana that is no particle before another, as "ぼ|うし", unless it ends an ending such as
+// "なんて".
 bool BreaksAJapaneseWord(std::u32string_view text, std::size_t at) {
     if (at == 0 || at >= text.size()) return false;
     const char32_t before = text[at - 1], after = text[at];
-    if (!IsHiragana(after)) return false;
+    if (!IsHiragana(after) || text.substr(0, at).ends_with(U"なんて") || text.substr(0, at).ends_with(U"なんか"))
+        return false;
     return IsHan(before) || IsKatakana(before) ||
-           (IsHiragana(before) &&
-            std::u32string_view(U"をはがにでともへのや").find(before) == std::u32string_view::npos);
+           (IsHiragana(before) && kParticles.find(before) == std::u32string_view::npos);
 }
 
 // The line breaks of a text, with the widest of its lines.
@@ -244,6 +247,11 @@ std::string LineBreakFault(const drive::ShownText& shown) {
         const std::u32string following = engine::ToCodePoints(shown.lines[i + 1]);
         const char32_t before = line.back(), after = following.front();
         if (IsClosingMark(after)) return "breaks a line before a closing mark";
+        if (after == U'ๆ' || after == U'ฯ') return "opens a line with a Thai mark that belongs to the word before";
+        const std::size_t last = line.find_last_not_of(U' ');
+        if (kParticles.find(after) != std::u32string_view::npos && last != std::u32string::npos &&
+            std::u32string_view(U")]｝〕〉》」』】〙〗〟’”｠»）").find(line[last]) != std::u32string_view::npos)
+            return "opens a line with the particle of the bracket before";
         if (IsSpacedLetter(before) && IsSpacedLetter(after)) return "breaks a line inside a word";
         if (IsKatakana(before) && IsKatakana(after)) return "breaks a line inside a katakana word";
         const std::size_t end = std::ranges::find_if(following, EndsSentence) - following.begin();

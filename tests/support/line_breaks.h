@@ -15,7 +15,8 @@ bool IsUnspaced(char32_t c);
 bool HasSpaceAfterAWideMark(const std::string& text);
 
 // A line ends inside a word, before a closing mark, with a lone kana, or a sentence's last letters start the next
-// line. Empty when the lines break well.
+// line; or a line opens with a Thai mark such as "ๆ" or a Japanese particle that follows a closing bracket. Empty when
+// the lines break well.
 std::string LineBreakFault(const drive::ShownText& shown);
 
 // A Thai, Chinese or Japanese line breaks inside a stretch between two pauses, or inside one of `names`, although

@@ -20,8 +20,14 @@ constexpr std::string_view kWholeThaiWords[] = {"อาร์เคด",    "ก
 
 // Hiragana that follow a word as its particle.
 constexpr std::u32string_view kParticles = U"をはがにでともへのや";
-// Particles that may follow another, as in "には" and "への".
+// Particles that may follow another, as in "には" and "への", and those that they may follow; not "は", as "はも" in
+// "女王はもっと" is a particle and the word after.
 constexpr std::u32string_view kSecondParticles = U"はもの";
+constexpr std::u32string_view kFirstParticles = U"にでとへの";
+// Endings of three kana that close what they follow, as in "待つなんて|ありえない".
+constexpr std::u32string_view kClosingEndings[] = {U"なんて", U"なんか"};
+// Thai marks that repeat or shorten the word before, as in "เร็ว ๆ", and so never open a line.
+constexpr std::u32string_view kThaiMarksAfterAWord = U"ๆฯ";
 
 gunichar At(const std::string& text, std::size_t offset) {
     return g_utf8_get_char(text.c_str() + offset);
@@ -137,16 +143,29 @@ bool FollowsAWord(const std::vector<Letter>& letters, std::size_t i) {
     return i >= 2 && IsHiragana(before) && !IsAmong(before, kParticles) && IsHan(letters[i - 2].character);
 }
 
+// Whether one of `kClosingEndings` ends right before `i`.
+bool FollowsAClosingEnding(const std::vector<Letter>& letters, std::size_t i) {
+    return std::ranges::any_of(kClosingEndings, [&](std::u32string_view ending) {
+        if (i < ending.size()) return false;
+        for (std::size_t k = 0; k < ending.size(); ++k) {
+            if (letters[i - ending.size() + k].character != ending[k]) return false;
+        }
+        return true;
+    });
+}
+
 // Whether a Japanese word starts at `i`: where the script changes, except into hiragana, which carries on the word
-// before as its ending or its particle; and after a particle that follows a word, as in "誰も|信じない".
+// before as its ending or its particle; after a particle that follows a word, as in "誰も|信じない"; and after an
+// ending such as "なんて".
 bool StartsJapaneseWord(const std::vector<Letter>& letters, std::size_t i) {
     const gunichar before = letters[i - 1].character, after = letters[i].character;
     if (!IsChineseOrJapanese(before) || !IsChineseOrJapanese(after)) return false;
+    if (FollowsAClosingEnding(letters, i)) return true;
     if (!IsHiragana(after)) return IsKatakana(before) != IsKatakana(after) || IsHiragana(before);
-    if (!IsHiragana(before) || (IsAmong(after, kSecondParticles) && IsAmong(before, kParticles))) return false;
+    if (!IsHiragana(before) || (IsAmong(after, kSecondParticles) && IsAmong(before, kFirstParticles))) return false;
     if (before == U'を') return true;
     if (IsAmong(before, kParticles) && FollowsAWord(letters, i - 1)) return true;
-    return IsAmong(before, kSecondParticles) && i >= 2 && IsAmong(letters[i - 2].character, kParticles) &&
+    return IsAmong(before, kSecondParticles) && i >= 2 && IsAmong(letters[i - 2].character, kFirstParticles) &&
            FollowsAWord(letters, i - 2);
 }
 
@@ -234,6 +253,25 @@ void AddHyphenedWords(std::vector<Keep>& keeps, const std::string& text) {
     }
 }
 
+// What never opens a line, with what it follows: a Thai mark such as "ๆ", even after a space, and a Japanese particle
+// after a closing bracket or quote, as "を" in "「つかむ」を".
+void AddFollowers(std::vector<Keep>& spans, const std::string& text) {
+    const std::vector<Letter> letters = LettersOf(text);
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        const gunichar character = letters[i].character;
+        const GUnicodeType before = g_unichar_type(letters[i - 1].character);
+        const bool closed = before == G_UNICODE_CLOSE_PUNCTUATION || before == G_UNICODE_FINAL_PUNCTUATION;
+        std::size_t from = i - 1;
+        if (IsAmong(character, kThaiMarksAfterAWord)) {
+            while (from > 0 && g_unichar_isspace(letters[from].character)) --from;
+        } else if (!closed || !IsAmong(character, kParticles)) {
+            continue;
+        }
+        const std::size_t end = i + 1 < letters.size() ? letters[i + 1].offset : text.size();
+        spans.push_back({letters[from].offset, end});
+    }
+}
+
 }  // namespace
 
 bool IsUnspaced(char32_t character) {
@@ -305,6 +343,7 @@ std::vector<Keep> Joined(const std::string& text) {
         }
         if (character == 0) break;
     }
+    AddFollowers(spans, text);
     return spans;
 }
 

@@ -33,7 +33,8 @@ struct Keep {
 // Those that the script keeps together whatever the room: a Korean word, which ends only at a space; a word written
 // in katakana; the last three letters of a Chinese or Japanese sentence, so that a verb keeps its ending and a last
 // line holds more than a kana or two; and the two letters before a Chinese or Japanese mark such as "，", so that no
-// line holds a lone letter and its mark.
+// line holds a lone letter and its mark; and what never opens a line with what it follows, such as the Thai "ๆ" and a
+// Japanese particle after a closing bracket.
 std::vector<Keep> Joined(const std::string& text);
 
 // Those to keep on one line while they fit on one: the stretches between two pauses, the names, Japanese words,

@@ -125,8 +125,8 @@ TEST_F(DrawingTest, LinesBreakOnlyWhereTheirScriptAllows) {
 
 // Each text with "|" where it is looked up with a space that marks a break, and the stretches of it that a line must
 // not break inside while they fit on one: those between a space or a mark such as "、" and the next, a name that the
-// text takes in, a Japanese word, a Thai loanword, a word joined by a hyphen, and a Chinese letter with the one before
-// it and its mark. Longer ones still wrap.
+// text takes in, a Japanese word, a Thai loanword, a word joined by a hyphen, a Chinese letter with the one before it
+// and its mark, a Thai "ๆ" with its word, and a Japanese particle with the bracket before it. Longer ones still wrap.
 TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
     const std::pair<const char*, std::vector<std::string>> cases[]{
         {"パリパリだけど、温|まるとやさしいわ。", {"パリパリだけど、", "温まるとやさしいわ。"}},
@@ -147,6 +147,11 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
         {"やっとプライドと同じ高さのぼうしね。", {"プライドと", "高さの", "ぼうしね。"}},
         {"本当に宿題を食べたのに誰も信じない。", {"宿題を", "食べたのに", "誰も", "信じない。"}},
         {"Первый приз получает... чей-то папа! Даже из-за угла.", {"чей-то", "из-за"}},
+        {"เฮ้อ ต้องรอกาชาปอง... เร็ว ๆ หน่อยสิ!", {"เร็ว ๆ"}},
+        {"สะสมของเล่น หมวก ไข่ ฯลฯ ได้เลย", {"ไข่ ฯ"}},
+        {"レバーで動かして「つかむ」を押して。あとは華麗に決めるわ。", {"」を"}},
+        {"こんなに待つなんてありえないわ…", {"なんて"}},
+        {"女王はもっとおもちゃをご所望よ！", {"女王は", "もっとおもちゃを"}},
     };
     engine::SetNames({"奇妙博物館", "奇观博物馆", "怪奇博物馆大展厅", "อินเทอร์เว็บ"});
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));

@@ -9,12 +9,14 @@
 #include "foundation/data/dao.h"
 #include "foundation/data/rows/machines.h"
 #include "foundation/data/rows/tasks.h"
+#include "gameplay/views/floating_message_behaviour.h"
 #include "screens/toasts/floating_notify_tasks_behaviour.h"
 #include "screens/toasts/floating_notify_worlds_behaviour.h"
 #include "services/localization/localization_manager.h"
 #include "support/line_breaks.h"
 #include "support/tour.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/util/util.h"
 
 namespace {
 
@@ -205,6 +207,21 @@ protected:
         }
     }
 
+    // Each of her lines, in the bubble that says it, whether or not the tour hears her say it; but for one that the
+    // tutorial no longer says.
+    void ExpectBubblesToFit() {
+        Util::TumblettSpeak("", 1);
+        Step(0.3);
+        Label& label = *engine::scenes::FindFirst<FloatingMessageBehaviour>()->_text;
+        for (const Localization& row : DAO::Data().Internationalization.Localization) {
+            if ((row.key.starts_with("tutorial_tumblett_") || row.key.starts_with("tumblett_speak_")) &&
+                row.key != "tutorial_tumblett_grab_a_coin") {
+                label.SetText(Localize(row.key));
+                ExpectReadable("Bubble/" + row.key, label);
+            }
+        }
+    }
+
     std::set<std::string> popupsSeen;
 
 private:
@@ -225,6 +242,7 @@ TEST_P(EveryScreenTest, IsReadableAndTouchableIn) {
     VisitAsNewPlayer();
     VisitAsRegular();
     ExpectToastsToFit();  // While the machine's screen, which holds them, is up.
+    ExpectBubblesToFit();
     VisitAsLatecomer();
     EXPECT_EQ(LocalizationManager::Instance()->GetCurrentLanguage(), options.language);
     EXPECT_THAT(popupsSeen, testing::IsSupersetOf({"PopupBoostSystem",
