@@ -70,6 +70,11 @@ void PlayTest::Relaunch(double secondsAway) {
     game->Start();
 }
 
+void PlayTest::Relaunch(const Profile& profile, double secondsAway) {
+    profile_ = profile;
+    Relaunch(secondsAway);
+}
+
 void PlayTest::RelaunchAfterAKill() {
     // The game in this process flushes its preferences as it ends; a killed one leaves them as they were on disk.
     const std::filesystem::path prefs = std::filesystem::path(dataFolder.Path()) / "prefs.json";

@@ -23,6 +23,8 @@ protected:
     void EnterMachine();
     // Quits, lets that much time pass, and launches again with the same data.
     void Relaunch(double secondsAway = 0);
+    // The same, with the device and settings that `profile` sets up; its record and preferences are not installed.
+    void Relaunch(const Profile& profile, double secondsAway);
     void Restart(double secondsAway = 0);  // Relaunch and EnterMachine.
     // Launches again with the same data after the game was killed: no pause or quit handler has run.
     void RelaunchAfterAKill();

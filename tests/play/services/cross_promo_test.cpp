@@ -141,8 +141,9 @@ TEST_F(CrossPromoTest, AServerThatSendsAByteNowAndThenIsGivenUpOnAndAskedAgainAt
     EXPECT_THAT(warnings, Contains(StartsWith("The request to " + server.Url("/graphql") + " ran out of time")));
     EXPECT_FALSE(platform::Prefs().HasKey(CrossPromoManager::PlayPrefsJsonKey));
 
+    // With the shipped bound again, so that a slow build's long frames cannot run an honest request out of time.
     Offer({App("kites")});
-    Relaunch(60);
+    Relaunch(OnLaunch(3), 60);
     Step(0.2);
     EXPECT_THAT(platform::Prefs().GetString(CrossPromoManager::PlayPrefsJsonKey), HasSubstr("kites"));
 }
