@@ -97,7 +97,11 @@ Sprite Sprite::White() {
 
 Sprite Sprite::Decode(std::string_view bytes, std::string* refusal) {
     auto bitmap = Bitmap::Decode(bytes, refusal);
-    return bitmap ? Sprite(std::make_shared<PixelPicture>(std::move(*bitmap))) : Sprite();
+    return bitmap ? Of(std::move(*bitmap)) : Sprite();
+}
+
+Sprite Sprite::Of(Bitmap bitmap) {
+    return Sprite(std::make_shared<PixelPicture>(std::move(bitmap)));
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
     static Sprite White();  // For plain areas of colour.
     // From the bytes of a picture file, as Bitmap::Decode bounds it; empty when they are not one, or are refused.
     static Sprite Decode(std::string_view bytes, std::string* refusal = nullptr);
+    static Sprite Of(Bitmap bitmap);  // A picture the game made itself, such as a capture of the screen.
 
     explicit operator bool() const { return picture_ != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -20,7 +20,7 @@ Routine ShareScreenshotBehaviour::Share() {
     screenShotButton->SetActive(false);
     photobombOverlay->SetActive(true);
     co_await EndOfFrame();
-    const Sprite picture = Sprite::Decode(engine::CaptureScreen().EncodePng());
+    const Sprite picture = Sprite::Of(engine::CaptureScreen());
     photobombOverlay->SetActive(false);
     ShareManager::Instance()->Share(Localize("share_text_general"), shareUrl, picture);
 }
