@@ -38,10 +38,10 @@ std::vector<Coverage::Area> Coverage::PartsToDraw(const Area& area) const {
     if (2 * shown > cells) return {area};
 
     // Runs of shown cells along each row; a run that the row above had as well grows down instead of starting anew.
-    const auto inTexels = [&](const Area& cells) {
-        const int left = std::max(area.x, cells.x * kCell), top = std::max(area.y, cells.y * kCell);
-        const int right = std::min(area.x + area.width, (cells.x + cells.width) * kCell);
-        const int bottom = std::min(area.y + area.height, (cells.y + cells.height) * kCell);
+    const auto inTexels = [&](const Area& block) {
+        const int left = std::max(area.x, block.x * kCell), top = std::max(area.y, block.y * kCell);
+        const int right = std::min(area.x + area.width, (block.x + block.width) * kCell);
+        const int bottom = std::min(area.y + area.height, (block.y + block.height) * kCell);
         return Area{left, top, right - left, bottom - top};
     };
     std::vector<Area> parts, open, next;  // `open` and `next` in cells.

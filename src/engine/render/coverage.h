@@ -12,7 +12,6 @@ class Coverage {
 public:
     struct Area {
         int x = 0, y = 0, width = 0, height = 0;  // In texels, from the top left.
-        bool operator==(const Area&) const = default;
     };
 
     static constexpr int kCell = 8;
