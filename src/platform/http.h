@@ -32,6 +32,9 @@ struct HttpForm {
 
 // What a reply may hold unless its request says otherwise.
 inline constexpr std::size_t kMostReplyBytes = 1 << 20;
+// The longest any request may take, from its connection to the last byte of its reply: a server that stalls, or sends
+// a byte now and then, must not hold a feature up for as long as the game runs.
+inline constexpr int kLongestRequestMilliseconds = 30'000;
 
 struct HttpRequest {
     static HttpRequest Get(std::string url);
@@ -44,7 +47,7 @@ struct HttpRequest {
     engine::OrderedMap<std::string, std::string> headers;
     std::string body;
     std::vector<HttpForm::Section> multipart;  // Sent in place of the body.
-    int timeoutMilliseconds = 0;               // 0 is none.
+    int timeoutMilliseconds = 0;               // 0, or more than the client allows, is what the client allows.
     // A longer reply fails, with nothing of it kept: a server must not be able to fill the memory or the disk.
     std::size_t mostReplyBytes = kMostReplyBytes;
 };
@@ -53,7 +56,7 @@ struct HttpResponse {
     bool Failed() const { return !error.empty(); }
 
     std::string url;
-    int status = 0;     // 0 when no server answered.
+    int status = 0;     // 0 when no server answered, or it ran out of time.
     std::string error;  // Set for a network failure and for a status of 400 or more.
     std::string text;
 };
@@ -92,6 +95,10 @@ public:
 
     // Blocks until nothing is in flight or the real seconds have passed. For runs on simulated time.
     virtual void WaitForRequests(double seconds) = 0;
+
+    // In real time, whatever clock the game runs on. A request that runs out of it fails as if no server had answered,
+    // with a warning that names its address. Tests shorten it to see a server that stalls.
+    int longestRequestMilliseconds = kLongestRequestMilliseconds;
 };
 
 inline HttpClient& Http() {

@@ -4,17 +4,27 @@ import re
 import unittest
 from collections import Counter
 
-from sheets import LANGUAGES, TEXT_TABLES, text_sheet
+from sheets import LANGUAGES, TEXT_SHEETS, text_sheet
 
-SHEETS = {table: text_sheet(table) for table in TEXT_TABLES}
+SHEETS = {sheet: text_sheet(sheet) for sheet in TEXT_SHEETS}
 CELLS = [(row, language) for rows in SHEETS.values() for row in rows for language in LANGUAGES]
 
 ENGLISH_ONLY_ROW = "popup_settings_social_privacy_policy_uptext"
 ENGLISH_ONLY_PLACEHOLDERS = {"unlock_with_gems_discount_2": {"<XX>", "<YY>"}}
 # English makes these plural with an "s" after the placeholder, which Russian cannot.
 RUSSIAN_PLURAL_ROWS = {f"popup_daily_task_description_{task}" for task in ("open_eggs", "speedup_egg", "grab_egg")}
+# Russian declines the game's name here, where "<title>" would give it only as the subject.
+RUSSIAN_DECLINED_TITLE_ROWS = {"loading_scene_free_space_text"}
 # An emoticon, and nothing but punctuation.
 UNTRANSLATED_ROWS = {"TOY_3067_description", "TOY_3103_description"}
+# Sentences about a world, and the languages in which one around a bare name would have to know its gender, or, in
+# German, give the name's own article its case.
+GENDERED = {"Spanish", "French", "Portuguese", "Italian", "Russian"}
+WORLD_SENTENCES = {"popup_world_locked_description": GENDERED, "unlock_with_gems_popup": GENDERED,
+                   "cannot_unlock_world": GENDERED, "unlock_with_gems_discount_1": GENDERED,
+                   "world_time_over_popup": GENDERED | {"German"}}
+WORLD_WORDS = {"Spanish": "mundo «", "French": "monde «\u00a0", "Portuguese": 'mundo "', "Italian": "mondo «",
+               "Russian": "(?i:мир[а-я]*) «", "German": "Welt „"}
 SCRIPTS = {"Russian": "[а-яА-Я]", "ChineseSimplified": "[一-鿿]", "ChineseTraditional": "[一-鿿]",
            "Japanese": "[ぁ-ヿ一-鿿]", "Korean": "[가-힣]", "Thai": "[ก-๛]"}
 
@@ -29,6 +39,8 @@ def expected_placeholders(row, language):
         expected -= ENGLISH_ONLY_PLACEHOLDERS.get(row["id"], set())
     if language == "Russian" and row["id"] in RUSSIAN_PLURAL_ROWS:
         expected = expected - {"<egg>"} | {"<eggs>"}
+    if language == "Russian" and row["id"] in RUSSIAN_DECLINED_TITLE_ROWS:
+        expected -= {"<title>"}
     return expected
 
 
@@ -59,6 +71,15 @@ class TextSheets(unittest.TestCase):
         # Beside a plain space, or none, a mark or a guillemet could wrap onto a line of its own.
         self.assert_no_cell(lambda row, language: language == "French"
                             and re.search(r" [!?:;»]|« |«[^\u00a0]|[^\u00a0]»", row[language]))
+
+    def test_a_world_that_a_sentence_names_is_called_a_world(self):
+        # A sentence around a name cannot know its gender, nor whether it brings its own article; "world" has one.
+        def names_a_bare_world(row, language):
+            slot, text = r"(<world>|<prior world>|\{0\})", row[language]
+            return (language in WORLD_SENTENCES.get(row["id"], ())
+                    and len(re.findall(slot, text)) != len(re.findall(WORLD_WORDS[language] + slot, text)))
+
+        self.assert_no_cell(names_a_bare_world)
 
     def test_english_is_spelled_the_american_way(self):
         british = r"colour|favour|honour|neighbour|behaviour|flavour|armour|humour|metre|centre|theatre|litre"

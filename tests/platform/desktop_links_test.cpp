@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <memory>
 
 #include "platform/desktop/desktop_links.h"
 #include "support/temp_folder.h"
@@ -22,12 +23,14 @@ protected:
         return path;
     }
 
+    // False, and a failure, when the launcher has not answered in time: the answer may still come, or never.
     static bool Opens(const std::string& program, const std::string& url) {
-        std::promise<bool> answered;
-        DesktopLinkLauncher{program}(url, [&answered](bool opened) { answered.set_value(opened); });
-        auto answer = answered.get_future();
-        EXPECT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-        return answer.get();
+        const auto answered = std::make_shared<std::promise<bool>>();
+        DesktopLinkLauncher{program}(url, [answered](bool opened) { answered->set_value(opened); });
+        auto answer = answered->get_future();
+        if (answer.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return answer.get();
+        ADD_FAILURE() << program << " did not answer";
+        return false;
     }
 
     TempFolder folder;

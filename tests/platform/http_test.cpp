@@ -26,6 +26,10 @@ protected:
     ErrorLog errors;
     TestServer server;
     TestDevice device;
+    std::vector<std::string> warnings;
+    engine::log::Listener listener{[this](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(line);
+    }};
 };
 
 TEST_F(HttpTest, EveryKindOfBodyArrives) {
@@ -56,10 +60,6 @@ TEST_F(HttpTest, FailuresAreReplies) {
 }
 
 TEST_F(HttpTest, AReplyLongerThanItsRequestAllowsIsRefusedWhetherItsLengthIsDeclaredOrNot) {
-    std::vector<std::string> warnings;
-    const engine::log::Listener listener([&](engine::log::Level level, std::string_view line) {
-        if (level == engine::log::Level::Warning) warnings.emplace_back(line);
-    });
     const std::string longest(kMostReplyBytes, 'x');
     for (const bool chunked : {false, true}) {
         server.Route("/long", [&](const auto&) { return TestServer::Reply{longest + "x", 200, chunked}; });
@@ -80,6 +80,19 @@ TEST_F(HttpTest, AReplyLongerThanItsRequestAllowsIsRefusedWhetherItsLengthIsDecl
     const auto tooLong = refused("/long", "more than 1048576 bytes"),
                tooShort = refused("/longest", "more than 10 bytes");
     EXPECT_THAT(warnings, ElementsAre(tooLong, tooShort, tooLong, tooShort));
+}
+
+TEST_F(HttpTest, ARequestGivesUpOnAServerThatSendsAByteNowAndThenEvenWhenItAskedForLonger) {
+    Http().longestRequestMilliseconds = 200;
+    server.Route("/drip", [](const auto&) { return TestServer::Reply{.drips = true}; });
+    const std::string url = server.Url("/drip");
+    for (const int asked : {0, kLongestRequestMilliseconds * 2}) {
+        auto request = HttpRequest::Get(url);
+        request.timeoutMilliseconds = asked;
+        EXPECT_THAT(Fetch(request), FieldsAre(url, 0, "The server took too long", "")) << asked;
+    }
+    const auto ranOut = testing::MatchesRegex("The request to " + url + " ran out of time after [0-9]+\\.[0-9] s");
+    EXPECT_THAT(warnings, ElementsAre(ranOut, ranOut));
 }
 
 TEST_F(HttpTest, ACallbackDiesWithItsOwnerAndFailsAlone) {

@@ -80,10 +80,12 @@ struct Stretches {
         std::vector<std::size_t> letters;
         for (std::size_t i = 0; i <= text.size(); ++i) {
             const char32_t c = i < text.size() ? text[i] : '\n';
-            // Not at a space between two words of a script written with spaces, as in "100 MB".
+            // Not at a space between two words of a script written with spaces, as in "100 MB", nor after such a
+            // word that opens a paragraph, which had better share its first line.
             if (i > 0 && i < text.size())
                 pause[i] = text[i - 1] == ' '
-                               ? i == 1 || !IsSpacedLetter(text[i - 2]) || !IsSpacedLetter(c)
+                               ? i == 1 || !IsSpacedLetter(text[i - 2]) ||
+                                     (!IsSpacedLetter(c) && !(IsUnspaced(c) && OpensWithOneWord(i - 1)))
                                : (!IsWordLetter(text[i - 1]) && !IsOpeningMark(text[i - 1])) || IsOpeningMark(c);
             if (IsWordLetter(c)) letters.push_back(i);
             if ((c == '\n' || EndsSentence(c)) && letters.size() > 3 && IsDense(text[letters.back()])) {
@@ -93,6 +95,12 @@ struct Stretches {
             }
             if (c == '\n') letters.clear();
         }
+    }
+
+    // Whether all before `end` in its paragraph is letters of a script written with spaces.
+    bool OpensWithOneWord(std::size_t end) const {
+        const std::size_t start = text.rfind('\n', end) == std::u32string::npos ? 0 : text.rfind('\n', end) + 1;
+        return end > start && std::all_of(text.begin() + start, text.begin() + end, IsSpacedLetter);
     }
 
     // From the pause before `at` to the one after it, within `bounds`.
@@ -114,6 +122,59 @@ struct Stretches {
             }
         }
         return std::u32string_view(text).substr(span.begin, span.end - span.begin);
+    }
+};
+
+bool IsHan(char32_t c) {
+    return c >= 0x3400 && c <= 0x9fff;
+}
+
+bool IsHiragana(char32_t c) {
+    return c >= 0x3041 && c <= 0x309f;
+}
+
+bool IsCyrillic(char32_t c) {
+    return c >= 0x400 && c <= 0x4ff;
+}
+
+// Thai loanwords that the dictionary of Thai words lacks, which a line must not split while they fit on one.
+const std::u32string_view kThaiLoanwords[] = {U"อาร์เคด",    U"กาชาปอง", U"แครอต",   U"เซลฟี",
+                                              U"อินเทอร์เว็บ", U"เชอร์รี",   U"โคลเวอร์", U"มาร์ชเมลโลว์"};
+
+// A Japanese line had better not end with a kanji or katakana whose hiragana follow it, as "信|じない" and
+// "ゲーセン|に", nor with a hiragana that is no particle before another, as "ぼ|うし".
+bool BreaksAJapaneseWord(std::u32string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size()) return false;
+    const char32_t before = text[at - 1], after = text[at];
+    if (!IsHiragana(after)) return false;
+    return IsHan(before) || IsKatakana(before) ||
+           (IsHiragana(before) &&
+            std::u32string_view(U"をはがにでともへのや").find(before) == std::u32string_view::npos);
+}
+
+// The line breaks of a text, with the widest of its lines.
+struct Breaks {
+    std::u32string text;
+    std::vector<std::u32string> lines;
+    std::vector<std::size_t> at;       // Of the letter after each line in `text`, but the last.
+    std::vector<bool> opensParagraph;  // Of each line.
+    std::size_t widest = 0;
+
+    explicit Breaks(const drive::ShownText& shown) : text(engine::ToCodePoints(shown.text)) {
+        std::size_t next = 0;
+        for (const std::string& line : shown.lines) {
+            lines.push_back(engine::ToCodePoints(line));
+            widest = std::max(widest, Units(lines.back()));
+            opensParagraph.push_back(next == 0 || (next <= text.size() && text[next - 1] == '\n'));
+            next += lines.back().size();
+            if (next < text.size() && text[next] == '\n') ++next;
+            at.push_back(next);
+        }
+        at.pop_back();
+    }
+
+    std::size_t UnitsOf(std::size_t begin, std::size_t end) const {
+        return Units(std::u32string_view(text).substr(begin, end - begin));
     }
 };
 
@@ -189,6 +250,48 @@ std::string LineBreakFault(const drive::ShownText& shown) {
         if (end > 0 && end <= 2 && end < following.size() && IsDense(before) &&
             std::all_of(following.begin(), following.begin() + end, IsDense)) {
             return "leaves the end of a sentence to the next line";
+        }
+    }
+    return "";
+}
+
+std::string WordFault(const drive::ShownText& shown) {
+    if (shown.overflow || shown.lines.size() < 2) return "";
+    const Breaks breaks(shown);
+    const std::u32string& text = breaks.text;
+    for (std::size_t i = 0; i + 1 < breaks.lines.size(); ++i) {
+        const std::u32string& line = breaks.lines[i];
+        const std::u32string& following = breaks.lines[i + 1];
+        const std::size_t at = breaks.at[i];
+        if (line.empty() || following.empty() || breaks.opensParagraph[i + 1]) continue;
+        // Only a lone letter and its marks, where the letter before could come down to join it.
+        std::u32string letters = following;
+        std::erase_if(letters, [](char32_t c) { return c == ' ' || IsClosingMark(c); });
+        if (letters.size() == 1 && IsDense(letters[0]) && following.size() > 1 && IsDense(line.back()) &&
+            Units(following) + Units(line.substr(line.size() - 1)) <= breaks.widest)
+            return "leaves a lone letter and its mark on a line";
+        for (const std::u32string_view word : kThaiLoanwords) {
+            for (std::size_t found = text.find(word); found != std::u32string::npos;
+                 found = text.find(word, found + 1)) {
+                if (found < at && at < found + word.size() && Units(word) <= breaks.widest)
+                    return "breaks a Thai word inside";
+            }
+        }
+        if (BreaksAJapaneseWord(text, at)) {
+            std::size_t begin = at - 1, end = at + 1;
+            while (begin > 0 && IsDense(text[begin - 1]) && BreaksAJapaneseWord(text, begin)) --begin;
+            while (end < text.size() && IsDense(text[end]) && BreaksAJapaneseWord(text, end)) ++end;
+            if (breaks.UnitsOf(begin, end) <= breaks.widest) return "breaks a Japanese word inside";
+        }
+        std::u32string_view word = line;
+        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+        if (breaks.opensParagraph[i] && !word.empty() && std::ranges::all_of(word, IsSpacedLetter) &&
+            IsDense(following.front()) && Units(line) + 1 + Units(following.substr(0, 1)) <= breaks.widest)
+            return "leaves a word alone on the first line of a paragraph";
+        if (line.size() >= 2 && line.back() == '-' && IsCyrillic(line[line.size() - 2]) && IsCyrillic(following[0])) {
+            const std::size_t begin = text.rfind(' ', at) == std::u32string::npos ? 0 : text.rfind(' ', at) + 1;
+            const std::size_t end = std::min(text.find_first_of(U" \n", at), text.size());
+            if (breaks.UnitsOf(begin, end) <= breaks.widest) return "breaks a word at its hyphen";
         }
     }
     return "";

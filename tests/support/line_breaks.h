@@ -22,4 +22,10 @@ std::string LineBreakFault(const drive::ShownText& shown);
 // that would fit on a line. Empty when it does not.
 std::string StretchFault(const drive::ShownText& shown, const std::vector<std::u32string>& names);
 
+// A line holds a lone Chinese or Japanese letter and its mark where the letter before could join them; a Thai
+// loanword, a Japanese word or a Russian word such as "из-за" breaks inside although it fits on a line; or a word of a
+// script written with spaces holds the first line of a Chinese or Japanese paragraph alone, although more would fit.
+// Empty when none does.
+std::string WordFault(const drive::ShownText& shown);
+
 }  // namespace line_breaks

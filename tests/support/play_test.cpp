@@ -150,6 +150,11 @@ bool PlayTest::LooksTooDear(const std::string& path) {
     return label->color == (*found)->notEnoughColor;
 }
 
+void PlayTest::ExpectPriceOnShow(const std::string& path, int price, int held) {
+    EXPECT_EQ(TextAt(path), std::to_string(price)) << path;
+    EXPECT_EQ(LooksTooDear(path), held < price) << path << " tinted for " << held << " against " << price;
+}
+
 void PlayTest::GiveUp(const std::string& what) {
     std::vector<std::string> paths;
     for (const drive::Control& control : drive::Controls()) paths.push_back(control.path);

@@ -55,6 +55,8 @@ protected:
     static std::string TextAt(const std::string& path);
     // Whether the price shown at this path is in the colour of one that the player cannot pay.
     static bool LooksTooDear(const std::string& path);
+    // That this path shows `price`, in the colour of one that cannot be paid exactly when `held` falls short of it.
+    static void ExpectPriceOnShow(const std::string& path, int price, int held);
     static PlayerData& Player() { return PlayerManager::Instance()->GetPlayer(); }
 
     ErrorLog errors;

@@ -9,6 +9,7 @@
 #include "foundation/save/save_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 
@@ -82,6 +83,11 @@ Profile& Profile::Pref(std::string key, std::string value) {
 
 Profile& Profile::Setting(std::string name, std::string value) {
     buildEdits_.push_back([=] { platform::Settings().Set(name, value); });
+    return *this;
+}
+
+Profile& Profile::RequestsGiveUpAfter(int milliseconds) {
+    buildEdits_.push_back([=] { platform::Http().longestRequestMilliseconds = milliseconds; });
     return *this;
 }
 

@@ -26,6 +26,8 @@ public:
     Profile& Pref(std::string key, int value);
     Profile& Pref(std::string key, std::string value);
     Profile& Setting(std::string name, std::string value);
+    // In real time, so that a test sees a server that stalls given up on without waiting the shipped bound.
+    Profile& RequestsGiveUpAfter(int milliseconds);
     // Changes the game's data, given as the JSON of its asset.
     Profile& Data(std::function<void(engine::Json&)> edit);
 

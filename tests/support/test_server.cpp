@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -15,6 +17,7 @@ struct TestServer::State {
         requests.push_back(request);
         const Reply reply = routes.contains(in.path) ? routes.at(in.path)(request) : Reply{"Not found", 404};
         out.status = reply.status;
+        if (reply.drips) return Drip(out);
         if (!reply.chunked) return out.set_content(reply.body, "application/json");
         out.set_chunked_content_provider("application/json", [body = reply.body](std::size_t, httplib::DataSink& sink) {
             sink.write(body.data(), body.size());
@@ -23,7 +26,16 @@ struct TestServer::State {
         });
     }
 
+    // Until the client gives up or the server stops.
+    void Drip(httplib::Response& out) {
+        out.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return !stopping && sink.write(" ", 1);
+        });
+    }
+
     httplib::Server server;
+    std::atomic<bool> stopping = false;
     int port = 0;
     std::thread listener;
     std::mutex mutex;
@@ -43,6 +55,7 @@ TestServer::TestServer() : state_(std::make_unique<State>()) {
 }
 
 TestServer::~TestServer() {
+    state_->stopping = true;
     state_->server.stop();
     state_->listener.join();
 }

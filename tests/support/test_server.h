@@ -21,6 +21,7 @@ public:
         std::string body;
         int status = 200;
         bool chunked = false;  // Sent without saying its length first.
+        bool drips = false;    // Chunked, and never done: after the headers a byte comes now and then.
     };
     using Handler = std::function<Reply(const Request&)>;
 

@@ -37,7 +37,7 @@ void ExpectRows(std::size_t count, std::string_view firstName, std::string_view 
 }
 
 TEST_F(SheetTablesTest, IdsNamesAndRowsOfEveryTableAgree) {
-    ExpectRows<Game>(400, "main_menu_machine_ui_collection_button", "UI_TapToContinue", Game::rowIds::UI_TapToContinue);
+    ExpectRows<Game>(397, "main_menu_machine_ui_collection_button", "UI_TapToContinue", Game::rowIds::UI_TapToContinue);
     ExpectRows<Hats>(73, "HAT_000_name", "HAT_033_description", Hats::rowIds::HAT_033_description);
     ExpectRows<World001>(229, "MACHINE_0001_name", "TOY_1107_description", World001::rowIds::TOY_1107_description);
     ExpectRows<World002>(227, "MACHINE_0002_name", "TOY_2107_description", World002::rowIds::TOY_2107_description);
@@ -59,16 +59,16 @@ TEST_F(SheetTablesTest, ANameIsCaseSensitiveMayBePaddedAndMayBeAnIndex) {
 }
 
 TEST_F(SheetTablesTest, AMissingRowIsNullAndLogged) {
-    for (const std::string name : {"TO_BE_CONTINUED", "HAT_000_name", "400", "-1", "99999999999", "", " ", "COIN,"}) {
+    for (const std::string name : {"TO_BE_CONTINUED", "HAT_000_name", "397", "-1", "99999999999", "", " ", "COIN,"}) {
         errors.clear();
         EXPECT_EQ(game.GetRow(name), nullptr);
         EXPECT_THAT(errors, ElementsAre(name + " is not a member of the rowIds enumeration."));
     }
 
     errors.clear();
-    EXPECT_EQ(game.GetRow(Game::rowIds{400}), nullptr);
+    EXPECT_EQ(game.GetRow(Game::rowIds{397}), nullptr);
     EXPECT_EQ(game.GetGenRow(Game::rowIds{-1}), nullptr);
-    EXPECT_THAT(errors, ElementsAre(StartsWith("400 not found: "), StartsWith("-1 not found: ")));
+    EXPECT_THAT(errors, ElementsAre(StartsWith("397 not found: "), StartsWith("-1 not found: ")));
 }
 
 TEST_F(SheetTablesTest, ARowTrimsItsCellsAndAnswersByColumn) {

@@ -8,7 +8,7 @@ from pathlib import Path
 import economy
 import machines
 from layout import GROUPS, complete
-from sheets import ASSETS, LANGUAGES, TEXT_COLUMNS, TEXT_TABLES, read, text_sheet, write_if_changed
+from sheets import ASSETS, LANGUAGES, TEXT_COLUMNS, TEXT_SHEETS, read, text_sheet, write_if_changed
 
 
 def languages():
@@ -19,8 +19,8 @@ def languages():
 
 
 def localization():
-    for table in TEXT_TABLES:
-        for row in text_sheet(table):
+    for sheet in TEXT_SHEETS:
+        for row in text_sheet(sheet):
             yield dict(key=row["id"], **{column: row[column].strip() for column in TEXT_COLUMNS})
 
 

@@ -8,6 +8,8 @@ LANGUAGES = ("English Spanish French Portuguese Russian ChineseSimplified Chines
              "Korean Thai Malay").split()
 TEXT_COLUMNS = ["text", *LANGUAGES]
 TEXT_TABLES = ["Game", "Hats", "World001", "World002", "World003", "World004", "World005"]
+# The game reads the texts of every sheet from its data; the compiled-in tables, whose rows are fixed, leave this out.
+TEXT_SHEETS = [*TEXT_TABLES, "Data_Only"]
 
 
 def read(path):
@@ -25,8 +27,8 @@ def data_sheet(name):
     return read(ASSETS / "data" / f"{name}.csv")
 
 
-def text_sheet(table):
-    return read(ASSETS / "texts" / f"{table.lower()}.csv")
+def text_sheet(name):
+    return read(ASSETS / "texts" / f"{name.lower()}.csv")
 
 
 def seconds(duration):

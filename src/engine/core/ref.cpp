@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/routine.h"
+
 namespace engine {
 namespace {
 constinit std::vector<std::uint32_t> freeSlots;
@@ -36,6 +38,8 @@ Object::Object() {
 }
 
 Object::~Object() {
+    // While a Ref to it still holds, so that a routine's frame may still look at what it belongs to as it goes.
+    EndRoutinesOf(*this);
     ++detail::generations[slot_];
     freeSlots.push_back(slot_);
 }

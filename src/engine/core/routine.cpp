@@ -28,8 +28,20 @@ struct RoutineState {
     }
 };
 
+class RoutineScheduler;
+
+namespace {
+// The run's scheduler, while there is one: an object that dies after it, or outside a run, owns no routines.
+constinit RoutineScheduler* theScheduler = nullptr;
+}  // namespace
+
 class RoutineScheduler {
 public:
+    RoutineScheduler() { theScheduler = this; }
+    ~RoutineScheduler() { theScheduler = nullptr; }
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
     RoutineHandle Start(const Object& owner, Routine routine) {
         if (!routine.coroutine_) return {};
         const auto state = std::make_shared<RoutineState>();
@@ -175,7 +187,7 @@ void StopRoutines(const Object& owner) {
 }
 
 void EndRoutinesOf(const Object& owner) {
-    if (RunLocal<RoutineScheduler>().owners.erase(&owner)) StopRoutines(owner);
+    if (theScheduler && theScheduler->owners.erase(&owner)) StopRoutines(owner);
 }
 
 void ResumeRoutines(RoutinePhase phase) {

@@ -93,7 +93,8 @@ private:
 RoutineHandle StartRoutine(const Object& owner, Routine routine);
 void StopRoutines(const Object& owner);
 // Ends, at once, every routine that the object owns, however it was started: for an owner that is about to be freed,
-// so that nothing in a routine's frame outlives it.
+// so that nothing in a routine's frame outlives it. Every object does so as it is destroyed; one whose routines may
+// look at its own parts does so before they go.
 void EndRoutinesOf(const Object& owner);
 
 // For the Runtime.

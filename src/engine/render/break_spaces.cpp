@@ -6,6 +6,7 @@
 
 #include "engine/core/run_local.h"
 #include "engine/core/strings.h"
+#include "engine/render/script_rules.h"
 
 namespace engine {
 namespace {
@@ -42,11 +43,6 @@ void Add(Marked& marked, std::string_view spaced, std::string_view plain) {
     marked.pieces.insert(place, std::move(piece));
 }
 
-// Thai, Chinese, Japanese and Korean all start their characters with such a byte.
-bool MayHoldMarkedSpaces(const std::string& text) {
-    return Contains(text, " ") && std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xe0; });
-}
-
 }  // namespace
 
 void MarkBreakSpaces(std::string_view spaced, std::string_view plain) {
@@ -58,7 +54,7 @@ void MarkBreakSpaces(std::string_view spaced, std::string_view plain) {
 }
 
 std::string WithoutBreakSpaces(std::string text) {
-    if (!MayHoldMarkedSpaces(text)) return text;
+    if (!Contains(text, " ") || !HasAsianLetters(text)) return text;
     for (const Piece& piece : RunLocal<Marked>().pieces) {
         if (piece.spaced.size() > text.size()) continue;
         if (Contains(text, piece.spaced)) text = Replace(text, piece.spaced, piece.plain);

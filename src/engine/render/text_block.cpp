@@ -6,8 +6,8 @@
 
 #include "engine/core/run_local.h"
 #include "engine/render/break_spaces.h"
-#include "engine/render/line_pieces.h"
 #include "engine/render/markup.h"
+#include "engine/render/script_rules.h"
 
 namespace engine {
 namespace {
@@ -23,11 +23,6 @@ constexpr float kHuge = 100'000;
 struct Language {
     std::string tag = "en";
 };
-
-// Thai, Chinese, Japanese and Korean, told by the first byte of their characters.
-bool HasDenseScript(const std::string& text) {
-    return std::ranges::any_of(text, [](unsigned char byte) { return byte == 0xe0 || byte >= 0xe3; });
-}
 
 std::string FontFamilies() {
     const std::string& tag = TextLanguage();
@@ -60,78 +55,15 @@ PangoAttribute* AttributeOf(const StyledText::Span& span) {
     return attribute;
 }
 
-// With the long-vowel marks and the halfwidth voicing marks, which Unicode files under no script of their own, but
-// without the middle dot that stands between two words.
-bool IsKatakana(gunichar character) {
-    if (character == 0x30fc || character == 0xff70 || character == 0xff9e || character == 0xff9f) return true;
-    return character != 0x30fb && g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA;
-}
-
-bool EndsSentence(gunichar character) {
-    return std::u32string_view(U"。｡！!？?").find(character) != std::u32string_view::npos;
-}
-
-bool IsDense(gunichar character) {
-    return g_unichar_iswide(character) && g_unichar_get_script(character) != G_UNICODE_SCRIPT_HANGUL;
-}
-
-bool IsLetter(gunichar character) {
-    return !g_unichar_isspace(character) && !g_unichar_ispunct(character);
-}
-
-struct Span {
-    std::size_t begin;
-    std::size_t end;
-};
-
-// Where a line must not break, in byte offsets: inside a Korean word, which ends only at a space; inside a word
-// written in katakana; and among the last three letters of a sentence or a paragraph in Chinese or Japanese, so
-// that a verb keeps its ending and a last line holds more than a kana or two.
-std::vector<Span> Unbreakable(const std::string& text) {
-    std::vector<Span> spans;
-    const auto keep = [&](std::size_t begin, std::size_t end) {
-        if (end > begin) spans.push_back({begin, end});
-    };
-    std::size_t word = 0, katakana = std::string::npos;
-    bool korean = false;
-    std::vector<std::size_t> letters, words;  // Where each starts, in the paragraph so far.
-    gunichar lastLetter = 0;
-    for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
-        const std::size_t offset = at - text.c_str();
-        const gunichar character = *at ? g_utf8_get_char(at) : 0;
-        const bool space = character == 0 || g_unichar_isspace(character);
-        if (space) {
-            if (korean) keep(word, offset);
-            korean = false;
-            word = offset + 1;
-        } else if (g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL) {
-            korean = true;
-        }
-        if (IsKatakana(character) && katakana == std::string::npos) katakana = offset;
-        if (!IsKatakana(character) && katakana != std::string::npos) {
-            keep(katakana, offset);
-            katakana = std::string::npos;
-        }
-        if (character != 0 && IsLetter(character)) {
-            letters.push_back(offset);
-            words.push_back(IsDense(character) ? offset : word);
-            lastLetter = character;
-        }
-        const bool paragraphEnd = character == 0 || character == '\n';
-        if ((paragraphEnd || EndsSentence(character)) && letters.size() > 3 && IsDense(lastLetter)) {
-            keep(words[letters.size() - 3], paragraphEnd ? offset : g_utf8_next_char(at) - text.c_str());
-        }
-        if (paragraphEnd) {
-            letters.clear();
-            words.clear();
-        }
-        if (character == 0) break;
-    }
-    return spans;
+PangoAttribute* Together(const Keep& keep) {
+    PangoAttribute* together = pango_attr_allow_breaks_new(false);
+    together->start_index = keep.begin;
+    together->end_index = keep.end;
+    return together;
 }
 
 // The attributes that hold at every size go into `attributes`; it returns the stretches that the rules of the script
-// keep together.
+// join, which are held together with those that depend on the room.
 std::vector<Keep> SetText(PangoLayout* layout, PangoAttrList* attributes, const std::string& text, bool markup) {
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), std::ssize(text)), &g_free);
     std::string drawn = WithoutBreakSpaces(valid.get());
@@ -141,14 +73,6 @@ std::vector<Keep> SetText(PangoLayout* layout, PangoAttrList* attributes, const 
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
     for (const StyledText::Span& span : styled.spans) pango_attr_list_change(attributes, AttributeOf(span));
-    std::vector<Keep> joined;
-    for (const auto [begin, end] : Unbreakable(styled.text)) {
-        PangoAttribute* together = pango_attr_allow_breaks_new(false);
-        together->start_index = begin;
-        together->end_index = end;
-        pango_attr_list_insert(attributes, together);
-        joined.push_back({begin, end});
-    }
     // The font tucks an apostrophe so close that it sticks to its neighbours.
     for (std::size_t at = styled.text.find('\''); at != std::string::npos; at = styled.text.find('\'', at + 1)) {
         PangoAttribute* room = pango_attr_letter_spacing_new(kApostropheRoom * PANGO_SCALE);
@@ -157,7 +81,7 @@ std::vector<Keep> SetText(PangoLayout* layout, PangoAttrList* attributes, const 
         pango_attr_list_insert(attributes, room);
     }
     pango_layout_set_attributes(layout, attributes);
-    return joined;
+    return Joined(styled.text);
 }
 
 // Where the script lets a line break, in bytes.
@@ -183,27 +107,46 @@ void Measure(PangoLayout* layout, std::vector<Keep>& keeps, std::map<std::size_t
     for (Keep& keep : keeps) keep.width = x(keep.end) - x(keep.begin);
 }
 
-// Those that fit in `room`. A rule of the script may join one to its neighbours, and when all of it is wider than
-// `room`, the stretch is let go rather than leave no break at all.
-std::vector<Keep> WithinRoom(const std::vector<Keep>& keeps, const std::vector<Keep>& joined,
-                             const std::map<std::size_t, float>& places, float room) {
-    std::vector<std::pair<const Keep*, bool>> all;  // With whether it is one of `keeps`.
+// The stretches that the rules of the script join, and those of `keeps` that fit in `room`. A rule may join a keep to
+// its neighbours, and keeps may lie inside others, as words do inside a stretch; where some that overlap are together
+// wider than `room`, the widest is let go, so that a stretch too long for a line still keeps its words whole. Those
+// that overlap come merged, since Pango holds together only the part of a stretch that no other covers.
+std::vector<Keep> HeldTogether(const std::vector<Keep>& keeps, const std::vector<Keep>& joined,
+                               const std::map<std::size_t, float>& places, float room) {
+    std::vector<const Keep*> kept;
     for (const Keep& keep : keeps) {
-        if (keep.width <= room) all.emplace_back(&keep, true);
+        if (keep.width <= room) kept.push_back(&keep);
     }
-    for (const Keep& keep : joined) all.emplace_back(&keep, false);
-    std::ranges::sort(all, {}, [](const auto& each) { return each.first->begin; });
-    std::vector<Keep> kept;
-    for (std::size_t first = 0, last = 0; first < all.size(); first = last) {
-        std::size_t end = all[first].first->end;
-        for (last = first + 1; last < all.size() && all[last].first->begin < end; ++last)
-            end = std::max(end, all[last].first->end);
-        if (places.at(end) - places.at(all[first].first->begin) > room) continue;
-        for (std::size_t i = first; i < last; ++i) {
-            if (all[i].second) kept.push_back(*all[i].first);
+    for (bool letGo = true; letGo;) {
+        letGo = false;
+        std::vector<std::pair<const Keep*, bool>> all;  // With whether it is one of `kept`.
+        for (const Keep* keep : kept) all.emplace_back(keep, true);
+        for (const Keep& keep : joined) all.emplace_back(&keep, false);
+        std::ranges::sort(all, {}, [](const auto& each) { return each.first->begin; });
+        for (std::size_t first = 0, last = 0; first < all.size() && !letGo; first = last) {
+            std::size_t end = all[first].first->end;
+            const Keep* widest = nullptr;
+            for (last = first; last < all.size() && (last == first || all[last].first->begin < end); ++last) {
+                end = std::max(end, all[last].first->end);
+                if (all[last].second && (!widest || all[last].first->width > widest->width)) widest = all[last].first;
+            }
+            if (!widest || places.at(end) - places.at(all[first].first->begin) <= room) continue;
+            std::erase(kept, widest);
+            letGo = true;
         }
     }
-    return kept;
+    std::vector<Keep> held = joined;
+    for (const Keep* keep : kept) held.push_back(*keep);
+    std::ranges::sort(held, {}, &Keep::begin);
+    std::vector<Keep> merged;
+    for (const Keep& keep : held) {
+        if (!merged.empty() && keep.begin < merged.back().end) {
+            merged.back().end = std::max(merged.back().end, keep.end);
+        } else {
+            merged.push_back(keep);
+        }
+    }
+    return merged;
 }
 
 void SetFontSize(PangoLayout* layout, float size) {
@@ -256,12 +199,11 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color colo
       color_(color) {
     mainThreadOnly = true;
     PangoLayout* layout = layout_.get();
-    std::vector<Keep> joined = SetText(layout, attributes_.get(), text, style.markup);
-    if (HasDenseScript(text)) {
+    joined_ = SetText(layout, attributes_.get(), text, style.markup);
+    if (MayHoldKeeps(text)) {
         SetFontSize(layout, style.size);
         keeps_ = KeepsOf(pango_layout_get_text(layout), BreaksOf(layout));
         if (!keeps_.empty()) {
-            joined_ = std::move(joined);
             Measure(layout, keeps_, places_);
             Measure(layout, joined_, places_);
         }
@@ -272,63 +214,77 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color colo
                                                       : PANGO_ALIGN_CENTER);
 
     box = glm::clamp(box, 1.0f, kHuge);
-    float fontSize = style.size;
+    float trying = style.size;
     const auto shrinkTo = [&](float smallest) {
-        while (!TrySize(fontSize, box)) {
-            if (fontSize <= smallest) return false;
-            fontSize = std::max(smallest, std::floor(fontSize * 0.95f));
+        while (!TrySize(trying, box)) {
+            if (trying <= smallest) return false;
+            trying = std::max(smallest, std::floor(trying * 0.95f));
         }
         return true;
     };
     wrap_ = style.wrap && style.oneLineDownTo <= 0;
     if (style.wrap && !wrap_ && !shrinkTo(std::max(style.minSize, style.oneLineDownTo))) {
         wrap_ = true;
-        fontSize = style.size;
+        trying = style.size;
     }
     // Words are broken only as a last resort, and a text that cannot fit gets small rather than cut off.
     if (!shrinkTo(style.minSize)) {
         const bool tooWide = extent.x > box.x;
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        overflows = !(tooWide && TrySize(fontSize, box));
+        overflows = !(tooWide && TrySize(trying, box));
         if (overflows) {
             pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
             shrinkTo(kSmallestSize);
         }
     }
-    this->fontSize = fontSize;
-    thickening_ = HasDenseScript(text) ? 0 : fontSize * kThickening;
+    if (wrap_ && !overflows && HasChineseOrJapanese(text)) BalanceLines();
+    fontSize = trying;
+    thickening_ = HasAsianLetters(text) ? 0 : fontSize * kThickening;
     missesGlyphs = pango_layout_get_unknown_glyphs_count(layout) > 0;
     padding = std::ceil(outline_ + fontSize * 0.3f);
     size = glm::ceil(extent) + 2 * padding;
 }
 
-bool TextBlock::TrySize(float fontSize, Vec2 box) {
-    outline_ = style_.outline * std::sqrt(fontSize / style_.size);
+bool TextBlock::TrySize(float letterSize, Vec2 box) {
+    outline_ = style_.outline * std::sqrt(letterSize / style_.size);
     const float room = std::max(1.0f, box.x - 2 * outline_);
-    SetFontSize(layout_.get(), fontSize);
+    SetFontSize(layout_.get(), letterSize);
     // One line height for every script, or the tall fall-back fonts would push their texts out of place.
     PangoAttrList* attributes = pango_attr_list_copy(attributes_.get());
-    pango_attr_list_insert(attributes,
-                           pango_attr_line_height_new_absolute(static_cast<int>(fontSize * kLineHeight * PANGO_SCALE)));
-    const float reach = room * style_.size / fontSize;  // At the size that the places were measured at.
-    for (const Keep& keep : WithinRoom(keeps_, joined_, places_, reach)) {
-        PangoAttribute* together = pango_attr_allow_breaks_new(false);
-        together->start_index = keep.begin;
-        together->end_index = keep.end;
-        pango_attr_list_insert(attributes, together);
-    }
+    pango_attr_list_insert(
+        attributes, pango_attr_line_height_new_absolute(static_cast<int>(letterSize * kLineHeight * PANGO_SCALE)));
+    const float reach = room * style_.size / letterSize;  // At the size that the places were measured at.
+    for (const Keep& keep : HeldTogether(keeps_, joined_, places_, reach))
+        pango_attr_list_insert(attributes, Together(keep));
     pango_layout_set_attributes(layout_.get(), attributes);
     pango_attr_list_unref(attributes);
     pango_layout_set_width(layout_.get(), wrap_ ? static_cast<int>(room * PANGO_SCALE) : -1);
+    TakeExtent();
+    // A line is taller than its letters, so one may stand out a little.
+    return extent.x - 2 * outline_ <= room + 0.5f && extent.y <= box.y + letterSize * (kLineHeight - 1);
+}
+
+void TextBlock::TakeExtent() {
     PangoRectangle lines;
     pango_layout_get_extents(layout_.get(), nullptr, &lines);
-    left_ = static_cast<float>(lines.x) / PANGO_SCALE;
-    extent = Vec2(lines.width, lines.height) / static_cast<float>(PANGO_SCALE);
-    // A line is taller than its letters, so one may stand out a little.
-    const bool fits = extent.x <= room + 0.5f && extent.y <= box.y + fontSize * (kLineHeight - 1);
-    extent.x += 2 * outline_;
-    left_ -= outline_;
-    return fits;
+    left_ = static_cast<float>(lines.x) / PANGO_SCALE - outline_;
+    extent = Vec2(lines.width, lines.height) / static_cast<float>(PANGO_SCALE) + Vec2(2 * outline_, 0);
+}
+
+void TextBlock::BalanceLines() {
+    PangoLayout* layout = layout_.get();
+    const int lines = pango_layout_get_line_count(layout);
+    int narrow = 0, wide = pango_layout_get_width(layout);  // Too narrow, and as narrow as holds.
+    if (lines < 2 || wide <= 0) return;
+    while (wide - narrow > PANGO_SCALE / 2) {
+        const int width = (narrow + wide) / 2;
+        pango_layout_set_width(layout, width);
+        PangoRectangle extents;
+        pango_layout_get_extents(layout, nullptr, &extents);
+        (pango_layout_get_line_count(layout) == lines && extents.width <= width ? wide : narrow) = width;
+    }
+    pango_layout_set_width(layout, wide);
+    TakeExtent();
 }
 
 std::vector<std::string> TextBlock::Lines() const {

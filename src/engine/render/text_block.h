@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/render/line_pieces.h"
 #include "engine/render/picture.h"
+#include "engine/render/script_rules.h"
 
 struct _PangoLayout;
 struct _PangoAttrList;
@@ -43,7 +43,11 @@ public:
     bool missesGlyphs = false;
 
 private:
-    bool TrySize(float fontSize, Vec2 box);
+    bool TrySize(float letterSize, Vec2 box);
+    // Of the lines as they are laid out now.
+    void TakeExtent();
+    // Narrows the lines as far as they go without taking another, so that the last is not left short.
+    void BalanceLines();
 
     std::shared_ptr<_PangoLayout> layout_;
     std::shared_ptr<_PangoAttrList> attributes_;  // Those that hold at every size.

@@ -25,8 +25,8 @@ void Component::Destroy() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!node_->IsActiveInHierarchy()) {
-        log::Warning("A routine was not started on the inactive {}", Describe());
+    if (destroyed_ || !node_->IsActiveInHierarchy()) {
+        log::Warning("A routine was not started on the {} {}", destroyed_ ? "destroyed" : "inactive", Describe());
         return {};
     }
     hasRoutines_ = true;

@@ -117,9 +117,13 @@ void Lifecycle::Retire(const std::vector<Ref<Component>>& components) {
     for (const Ref<Component> component : components) {
         if (std::exchange(component->destroyed_, true)) continue;
         Refresh(*component);
-        component->StopAllRoutines();
-        EndRoutinesOf(*component);
         if (component->created_) Guarded(component, [&] { component->OnDestroy(); });
+    }
+    // After every OnDestroy, since one of them may start a routine on a component that has already had its own.
+    for (const Ref<Component> component : components) {
+        if (!component) continue;
+        component->hasRoutines_ = false;
+        EndRoutinesOf(*component);
     }
 }
 

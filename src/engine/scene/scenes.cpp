@@ -10,7 +10,10 @@ Scene::Scene(std::string name, int buildIndex) : top_(new Node(std::move(name), 
     top_->activeInHierarchy_ = true;
 }
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    // Before its nodes go, which a routine of the scene may well be looking at.
+    EndRoutinesOf(*this);
+}
 
 void Scene::Populate(const Node::Builder& build) {
     top_->activeInHierarchy_ = false;

@@ -81,7 +81,7 @@ std::optional<std::string> CheatsManager::RedeemJSONCheats(const std::string& JS
 
     Brasswick::OrvelFramework::SaveManager::VariablesAssimilation(bundle->Variables);
     for (const CheatMethodInvokeInfo& call : bundle->Methods) {
-        if (auto refusal = CheatMethodInvoker::Invoke(call)) return refusal;
+        if (CheatInvocation made = CheatMethodInvoker::Invoke(call); made.Refused()) return std::move(made.refusal);
     }
     if (!cheat.empty()) OfRoot().AddCheatUses(cheat);
     return std::nullopt;

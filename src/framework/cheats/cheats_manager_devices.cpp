@@ -23,7 +23,7 @@ std::optional<server::Response> Consent(const platform::HttpResponse& request, c
     const auto reply = ReadReply<server::Response>(request);
     if (reply && reply->success != 0) return reply;
     if (reply) {
-        const std::string refusal = "Not subscribed (" + reply->message + ")";
+        const std::string refusal = "Not subscribed (" + platform::ReplyStart(reply->message) + ")";
         Dialogs().Toast(heading + ": " + refusal);
         engine::log::Warning("{}", refusal);
     }

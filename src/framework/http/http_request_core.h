@@ -10,7 +10,7 @@
 namespace Brasswick::Http {
 
 // The framework's web client. The callback gets the finished request whatever became of it; without a callback nothing
-// is sent. Nothing is retried and nothing times out.
+// is sent. Nothing is retried; every request gives up as the platform client bounds it.
 class HttpRequestCore : public engine::Component {
 public:
     using Callback = platform::HttpCall::Callback;

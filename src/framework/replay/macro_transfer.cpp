@@ -38,8 +38,9 @@ void CheatsManager::UploadMacro(const std::string& name, const std::string& desc
 void CheatsManager::OnUploadMacroSuccess(const Request& request, const std::function<void(int)>& OnSuccess) {
     const auto reply = ReadReply<Response>(request);
     if (!reply || reply->success != 1) {
-        if (reply) engine::log::Warning("Error uploading macro: {}", reply->message);
-        const std::string why = reply && !reply->message.empty() ? ": " + reply->message : "";
+        const std::string message = reply ? platform::ReplyStart(reply->message) : "";
+        if (reply) engine::log::Warning("Error uploading macro: {}", message);
+        const std::string why = message.empty() ? "" : ": " + message;
         return platform::Dialogs().Toast("Failed to upload macro" + why, platform::ToastLength::Long);
     }
     OnSuccess(reply->insertId);

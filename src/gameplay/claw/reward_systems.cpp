@@ -23,6 +23,7 @@ namespace {
 constexpr float kLeastCoinShare = 0.2f;
 constexpr float kMostCoinShare = 0.4f;
 constexpr float kFreshEggTimeLeft = 0.99f;
+constexpr char kCoinRarity[] = "COMMON";
 
 void SetHeld(const Entity& item, bool held) {
     const Ref<RigidBody> body = item.hasView() && item.hasRigidBody2D() ? item.rigidBody2D().value : nullptr;
@@ -55,7 +56,9 @@ void PayCoin() {
 
     const std::string& machine = player.GetCurrentMachine();
     const int toys = static_cast<int>(player.GetcollectedToys(machine).size());
-    const int cost = EggTime::GetCoinCost(toys, "COMMON", kFreshEggTimeLeft, machine);
+    const EggTime& priced = *EggTime::GetEggTimeByAmountAndRarity(toys, kCoinRarity, machine);
+    engine::log::Info("Amount: {} _ Rarity: {}_ Cost: {}", toys, priced.rarity, priced.coinsSpeedUpCost);
+    const int cost = EggTime::GetCoinCost(toys, kCoinRarity, kFreshEggTimeLeft, machine);
     const int amount = static_cast<int>(engine::random::Range(kLeastCoinShare, kMostCoinShare) * cost);
     if (const auto popup = PopupManager::Find<PopupGetCoinController>(PopupGetCoinController::kName)) {
         popup->Init(Coin(DAO::Data().Items.Coin.at(0), amount), true, true, true, true);

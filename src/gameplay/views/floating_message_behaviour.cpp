@@ -10,6 +10,11 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kFadeDelay = 3;
 constexpr float kFadeSeconds = 0.5f;
 
+// The bubbles said so far in this run.
+struct SaidCount {
+    std::uint64_t said = 0;
+};
+
 }  // namespace
 
 void FloatingMessageBehaviour::OnEnable() {
@@ -27,8 +32,7 @@ void FloatingMessageBehaviour::Init() {
         return;
     }
     _canvasRect = game.canvas().value->GetNode();
-    static std::uint64_t said = 0;
-    saidAs_ = ++said;
+    saidAs_ = ++RunLocal<SaidCount>().said;
     Place();
     if (!message.hasLifeTime()) message.AddLifeTime(kDefaultLifetime);
 

@@ -14,12 +14,18 @@ namespace {
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 10;
 constexpr int kWaitSliceMilliseconds = 1;
+constexpr int kLongestConnectMilliseconds = 10'000;
+
+int AllowedMilliseconds(const HttpRequest& request, int longest) {
+    return request.timeoutMilliseconds > 0 ? std::min(request.timeoutMilliseconds, longest) : longest;
+}
 
 }  // namespace
 
 class CurlHttp::Transfer {
 public:
-    Transfer(HttpCall call, const HttpRequest& request) : call_(std::move(call)), mostBytes_(request.mostReplyBytes) {
+    Transfer(HttpCall call, const HttpRequest& request, int allowedMilliseconds)
+        : call_(std::move(call)), mostBytes_(request.mostReplyBytes), allowedMilliseconds_(allowedMilliseconds) {
         response_.url = request.url;
     }
     Transfer(const Transfer&) = delete;
@@ -43,7 +49,10 @@ public:
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMilliseconds));
+        // The whole transfer is bounded, not only its pace, so that a reply that trickles in ends too.
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(allowedMilliseconds_));
+        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(std::min(allowedMilliseconds_, kLongestConnectMilliseconds)));
         // Refused at once when the server declares the length, and otherwise as the bytes come.
         curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBytes_));
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Collect);
@@ -64,6 +73,7 @@ public:
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
         if (result == CURLE_FILESIZE_EXCEEDED || tooLong_) return RefuseTooLong();
+        if (result == CURLE_OPERATION_TIMEDOUT) return GiveUp();
         if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
         if (status >= kFirstErrorStatus) return Fail("HTTP " + std::to_string(status));
         ended_ = true;
@@ -95,6 +105,16 @@ private:
         Fail(fmt::format("The reply is longer than {} bytes", mostBytes_));
     }
 
+    void GiveUp() {
+        double seconds = 0;
+        curl_easy_getinfo(easy_, CURLINFO_TOTAL_TIME, &seconds);
+        engine::log::Warning("The request to {} ran out of time after {:.1f} s", response_.url, seconds);
+        // As if no server had answered: neither the start of a reply nor its status may pass for an answer.
+        response_.status = 0;
+        response_.text.clear();
+        Fail("The server took too long");
+    }
+
     void SetBody(const HttpRequest& request) {
         if (request.multipart.empty()) {
             curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
@@ -115,6 +135,7 @@ private:
     HttpCall call_;
     HttpResponse response_;
     std::size_t mostBytes_;
+    int allowedMilliseconds_;
     bool tooLong_ = false;
     bool ended_ = false;
     CURLM* multi_ = nullptr;
@@ -134,7 +155,8 @@ CurlHttp::~CurlHttp() {
 
 HttpCall CurlHttp::Send(HttpRequest request, HttpCall::Callback onDone) {
     const HttpCall call(std::move(onDone));
-    Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(call, request));
+    Transfer& transfer = *transfers_.emplace_back(
+        std::make_unique<Transfer>(call, request, AllowedMilliseconds(request, longestRequestMilliseconds)));
     if (!IsWebAddress(request.url)) {
         transfer.Fail("No server address");
         return call;

@@ -27,22 +27,6 @@ bool IsForSale(const Machine& machine) {
            !WorldInTheWayOf(machine) && world_sale::PriceOf(machine) > 0;
 }
 
-// Still with "<world>" in place of the name.
-std::string TermsOf(const Machine& machine) {
-    // No world before it, nor any price, opens it once its time is over.
-    if (MachineManager::Instance()->IsMachineTimeExpired(machine.id)) return Localize("world_time_over_popup");
-    if (const Machine* prior = WorldInTheWayOf(machine))
-        return engine::Replace(Localize("cannot_unlock_world"), "<prior world>", Localize(prior->machineName));
-    const std::string isLocked = Localize("unlock_with_gems_discount_1");
-    if (!IsForSale(machine)) return isLocked;
-    if (!world_sale::Includes(machine)) return Localize("unlock_with_gems_popup");
-    // Languages written without spaces put none between two sentences either.
-    const bool wide = isLocked.ends_with("。") || isLocked.ends_with("！") || isLocked.ends_with("？");
-    const std::string offer = isLocked + (wide ? "" : " ") + Localize("unlock_with_gems_discount_2");
-    return engine::Replace(engine::Replace(offer, "<XX>", std::to_string(world_sale::kGems)), "<YY>",
-                           std::to_string(machine.gemsUnlockAmount));
-}
-
 }  // namespace
 
 void PopupWorldLockedController::Init(const std::string& selectedMachineId) {
@@ -61,14 +45,49 @@ void PopupWorldLockedController::OnFrame() {
 }
 
 PopupWorldLockedController::Standing PopupWorldLockedController::StandingOf(const Machine& machine) {
-    return {engine::Replace(TermsOf(machine), "<world>", Localize(machine.machineName)), IsForSale(machine)};
+    using enum Standing::Terms;
+    // No world before it, nor any price, opens it once its time is over.
+    if (MachineManager::Instance()->IsMachineTimeExpired(machine.id)) return {TimeOver};
+    if (const Machine* prior = WorldInTheWayOf(machine)) return {PriorWorldFirst, prior};
+    if (!IsForSale(machine)) return {Locked};
+    return {world_sale::Includes(machine) ? OnSale : ForSale};
+}
+
+std::string PopupWorldLockedController::TermsText(const Machine& machine, const Standing& standing) {
+    using enum Standing::Terms;
+    std::string terms;
+    switch (standing.terms) {
+        case TimeOver:
+            terms = Localize("world_time_over_popup");
+            break;
+        case PriorWorldFirst:
+            terms = engine::Replace(Localize("cannot_unlock_world"), "<prior world>",
+                                    Localize(standing.prior->machineName));
+            break;
+        case Locked:
+            terms = Localize("unlock_with_gems_discount_1");
+            break;
+        case ForSale:
+            terms = Localize("unlock_with_gems_popup");
+            break;
+        case OnSale: {
+            const std::string isLocked = Localize("unlock_with_gems_discount_1");
+            // Languages written without spaces put none between two sentences either.
+            const bool wide = isLocked.ends_with("。") || isLocked.ends_with("！") || isLocked.ends_with("？");
+            const std::string offer = isLocked + (wide ? "" : " ") + Localize("unlock_with_gems_discount_2");
+            terms = engine::Replace(engine::Replace(offer, "<XX>", std::to_string(world_sale::kGems)), "<YY>",
+                                    std::to_string(machine.gemsUnlockAmount));
+            break;
+        }
+    }
+    return engine::Replace(terms, "<world>", Localize(machine.machineName));
 }
 
 void PopupWorldLockedController::ShowTerms(int price) {
     shown_ = StandingOf(*machine);
-    description->SetText(shown_.terms);
-    buyWithGemsButton->SetActive(shown_.forSale);
-    gotchaButton->SetActive(!shown_.forSale);
+    description->SetText(TermsText(*machine, shown_));
+    buyWithGemsButton->SetActive(shown_.Sells());
+    gotchaButton->SetActive(!shown_.Sells());
     buyButtonText->SetText(Localize("popup_world_locked_button_buy_gem_cost", price));
     if (notEnoughGemsController) {
         notEnoughGemsController->currencyToCheck = Currencies::GEM;

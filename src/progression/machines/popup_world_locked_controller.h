@@ -27,14 +27,19 @@ public:
     Ref<Image> island;
 
 private:
-    // What the terms say, and whether they sell the world.
+    // Which terms a world stands under, and the world in its way under those that name one. Cheap to work out, so
+    // that each frame can ask whether the terms have changed, and the text is written only when they have.
     struct Standing {
-        std::string terms;
-        bool forSale = false;
+        enum class Terms { TimeOver, PriorWorldFirst, Locked, ForSale, OnSale };
+        Terms terms = Terms::Locked;
+        const Machine* prior = nullptr;
+
+        bool Sells() const { return terms == Terms::ForSale || terms == Terms::OnSale; }
         bool operator==(const Standing&) const = default;
     };
 
     static Standing StandingOf(const Machine& machine);
+    static std::string TermsText(const Machine& machine, const Standing& standing);
     void ShowTerms(int price);
 
     const Machine* machine = nullptr;

@@ -67,18 +67,23 @@ void SlotButtonController::Clean() {
     ShowSlotArt();
 }
 
-void SlotButtonController::UnlockSlot() {
-    PlayerManager& player = *PlayerManager::Instance();
-    const Ref<PopupBuySlot> popup = FindPopup<PopupBuySlot>();
+std::optional<int> SlotButtonController::NextSlotPrice() {
+    const PlayerManager& player = *PlayerManager::Instance();
     const Machine* machine = Machine::GetMachineById(player.GetCurrentMachine());
-    if (!popup || !machine) return;
+    if (!machine) return std::nullopt;
+    return player.GetFreeSlotsAmount() == 1 ? machine->slot2GemPrice : machine->slot3GemPrice;
+}
 
-    const int price = player.GetFreeSlotsAmount() == 1 ? machine->slot2GemPrice : machine->slot3GemPrice;
+void SlotButtonController::UnlockSlot() {
+    const Ref<PopupBuySlot> popup = FindPopup<PopupBuySlot>();
+    const std::optional<int> price = NextSlotPrice();
+    if (!popup || !price) return;
+
     popup->ShowPopup();
     popup->Init({.mainDescription = Localize("popup_buy_coins_get_slot_description"),
-                 .cost = price,
+                 .cost = *price,
                  .currency = Currencies::GEM,
-                 .onPayButtonTap = OwnedBy(*this, [this, price] { PayForSlot(price); })});
+                 .onPayButtonTap = OwnedBy(*this, [this, price = *price] { PayForSlot(price); })});
     if (const Ref<SlotsController> bar = SlotsController::Find()) bar->ShowHideTutorialArrow(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/prelude.h"
 
@@ -19,6 +20,8 @@ public:
     void Clean();  // Takes the egg object away in a puff.
 
     Ref<ItemController> Item() const;
+    // What the popup charges for the next slot to unlock in the current world.
+    static std::optional<int> NextSlotPrice();
 
     Ref<Node> unlockGroup;
     Template puffPrefab;

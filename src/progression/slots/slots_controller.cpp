@@ -11,7 +11,6 @@
 
 namespace {
 constexpr char kSecondSlotHintKey[] = "HasTriedToBuySecondSlot";
-constexpr int kGemsForSecondSlotHint = 20;
 }  // namespace
 
 Ref<SlotsController> SlotsController::Find() {
@@ -92,7 +91,9 @@ void SlotsController::ShowHideTutorialArrow(bool active) {
 }
 
 void SlotsController::CheckForSecondSlot(int newAmount) {
-    if (newAmount < kGemsForSecondSlotHint || platform::Prefs().HasKey(kSecondSlotHintKey)) return;
+    // Following the arrow must lead to the slot bought, not to the store.
+    const std::optional<int> price = SlotButtonController::NextSlotPrice();
+    if (!price || newAmount < *price || platform::Prefs().HasKey(kSecondSlotHintKey)) return;
     platform::Prefs().SetInt(kSecondSlotHintKey, 1);
 
     // Only a tap on a lock takes the arrow away again.

@@ -20,7 +20,7 @@ public:
     void DisplayNonTutorialSlots(bool show);
 
     void ShowHideTutorialArrow(bool active);
-    // Points at the second slot, once, when the player first holds gems enough.
+    // Points at the next slot, once, when the player first holds the gems that it costs.
     void CheckForSecondSlot(int newAmount);
 
     void OnStart() override;

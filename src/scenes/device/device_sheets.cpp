@@ -38,9 +38,9 @@ void CreateDeviceSheets() {
     Node& sheets = theme::Group(layer, "Sheets");
     Node& toasts = theme::Group(layer, "Toasts");
 
-    const auto dialogs = [&sheets](std::string name, Sprite picture = {}) {
-        return OwnedBy(sheets, [&sheets, name, picture](const platform::Dialog& dialog) {
-            ShowDialogSheet(sheets, name, dialog, picture);
+    const auto dialogs = [&sheets](std::string name, Sprite picture = {}, BackKey back = BackKey::Ignored) {
+        return OwnedBy(sheets, [&sheets, name, picture, back](const platform::Dialog& dialog) {
+            ShowDialogSheet(sheets, name, dialog, picture, back);
         });
     };
     platform::Dialogs().presentDialog = dialogs("Dialog");
@@ -53,7 +53,8 @@ void CreateDeviceSheets() {
 
     auto& ads = platform::Get<platform::StandInAds>();
     ads.presentAd = OwnedBy(sheets, std::bind_front(ShowTestAd, std::ref(sheets)));
-    ads.presentOfferWall = dialogs("TestOfferWall", "Store/gems_2");
+    // A phone's back key leaves an offer wall, as it leaves any page of an app.
+    ads.presentOfferWall = dialogs("TestOfferWall", "Store/gems_2", BackKey::PressesLastButton);
     platform::Get<platform::StandInConsent>().presentForm = dialogs("ConsentForm", "Icons/shield");
     platform::Get<platform::StandInPurchases>().presentSheet = dialogs("TestPurchase", "Icons/store");
 }

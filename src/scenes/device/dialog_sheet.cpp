@@ -31,22 +31,26 @@ Node& OpenSheet(Node& sheets, const std::string& name, Vec2 size) {
     return panel;
 }
 
-void AddSheetButtons(Node& panel, const std::vector<platform::DialogButton>& buttons) {
+void AddSheetButtons(Node& panel, const std::vector<platform::DialogButton>& buttons, BackKey back) {
     constexpr float kRowWidth = 410, kSpacing = 10, kWidest = 220;
     const Ref<Node> sheet = panel.Parent();
     Node& row = theme::Row(panel, "Buttons", At::Bottom(70, {kRowWidth, 68}), kSpacing);
     for (const platform::DialogButton& button : buttons) {
         const float width = std::min((kRowWidth + kSpacing) / buttons.size() - kSpacing, kWidest);
+        const auto press = [sheet, action = button.action] {
+            sheet->SetActive(false).Destroy();
+            if (action) action();
+        };
         theme::PillButton(row, engine::Replace(button.label, " ", ""), theme::Plain(button.label), At::Sized(width, 68),
                           row.ChildCount() == 0 ? theme::Hue::Green : theme::Hue::Blue)
-            .OnClick(*sheet, [sheet, action = button.action] {
-                sheet->SetActive(false).Destroy();
-                if (action) action();
-            });
+            .OnClick(*sheet, press);
+        if (back == BackKey::PressesLastButton && &button == &buttons.back())
+            sheet->Get<CoversTheGame>()->onBack = press;
     }
 }
 
-void ShowDialogSheet(Node& sheets, const std::string& name, const platform::Dialog& dialog, const Sprite& picture) {
+void ShowDialogSheet(Node& sheets, const std::string& name, const platform::Dialog& dialog, const Sprite& picture,
+                     BackKey back) {
     constexpr float kPictureSide = 96;
     Node& panel = OpenSheet(sheets, name, {kWidth, 0});
     float down = kTopRim;
@@ -57,5 +61,5 @@ void ShowDialogSheet(Node& sheets, const std::string& name, const platform::Dial
     down += AddParagraph(panel, "Title", dialog.title, down, theme::Font::Heading);
     down += AddParagraph(panel, "Message", dialog.message, down, theme::Font::Body);
     panel.SetHeight(down + kSheetButtonsHeight);
-    AddSheetButtons(panel, dialog.buttons.empty() ? std::vector<platform::DialogButton>{{"Ok"}} : dialog.buttons);
+    AddSheetButtons(panel, dialog.buttons.empty() ? std::vector<platform::DialogButton>{{"Ok"}} : dialog.buttons, back);
 }

@@ -22,7 +22,8 @@ namespace {
 using theme::At;
 
 Node& BuildRail(Node& glass, std::string name, float x, Vec2 corner) {
-    Node& rail = theme::Column(glass, std::move(name), {{x, -190}, {56, 300}, corner}, 8);
+    // A part wider than the rail keeps to the cabinet's side.
+    Node& rail = theme::Column(glass, std::move(name), {{x, -190}, {56, 300}, corner}, 8, corner);
     rail.Add<FadeOverClaw>().group = rail.Add<CanvasGroup>();
     return rail;
 }

@@ -10,7 +10,7 @@ const std::array<PrivacyTexts, 13> kPrivacyTexts{{
      "Política de privacidad", "Aceptar", "¿Cuántos años tienes?"},
     {"French", "Ta vie privée",
      "{GameName} utilise certaines données de ton appareil pour enregistrer ta progression, afficher des publicités et améliorer le jeu. Tout est expliqué dans notre politique de confidentialité.",
-     "Confidentialité", "Accepter", "Quel âge as-tu ?"},
+     "Confidentialité", "Accepter", "Quel âge as-tu\u00a0?"},
     {"Portuguese", "Sua privacidade",
      "{GameName} usa alguns dados do seu aparelho para salvar seu progresso, exibir anúncios e melhorar o jogo. Os detalhes estão na nossa política de privacidade.",
      "Política de privacidade", "Aceitar", "Quantos anos você tem?"},

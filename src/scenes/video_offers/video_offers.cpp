@@ -1,6 +1,7 @@
 #include "scenes/video_offers/video_offers.h"
 
 #include "scenes/daily/daily_parts.h"
+#include "scenes/machine/machine_layout.h"
 #include "scenes/rewards/prize_parts.h"
 #include "screens/ads/flying_ad_spawner.h"
 #include "screens/ads/popup_confirm_ad_watch_controller.h"
@@ -41,11 +42,13 @@ void BuildBalloon(Node& root) {
 
 void BuildSky(const MainScreen& screen) {
     constexpr float kBeyondTheEdge = 335;
-    // Under the glass and its rails, so that the balloon passes behind their buttons and never takes their taps.
-    Node& sky = theme::Group(screen.canvas, "FlyingOffers").SetSiblingIndex(screen.glass.SiblingIndex());
+    // Seen through the glass only, over the items and the claw: the balloon passes behind the posts and their lights,
+    // and behind the buttons on them, whose taps it never takes.
+    Node& sky = theme::Group(screen.glass, "FlyingOffers", At::Fill()).SetSiblingIndex(0);
+    sky.SetSortingOrder(machine_layout::kCabinetOrder - 1).Add<engine::Clip>();
     auto& spawner = sky.Add<FlyingAdSpawnerController>();
     spawner.adButtonPrefab = Template("Balloon", BuildBalloon);
-    for (const float down : {290.0f, 360.0f, 430.0f}) {
+    for (const float down : {130.0f, 200.0f, 270.0f}) {  // From the top of the glass.
         spawner.leftSpawnPoints.emplace_back(theme::Group(sky, "Left", At::Top(down, {}, -kBeyondTheEdge)));
         spawner.rightSpawnPoints.emplace_back(theme::Group(sky, "Right", At::Top(down, {}, kBeyondTheEdge)));
     }

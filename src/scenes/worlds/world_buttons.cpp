@@ -25,6 +25,7 @@ using theme::At;
 using theme::Hue;
 
 constexpr Vec2 kRailButton{56, 56};
+constexpr Vec2 kSaleButton{80, kRailButton.y};
 constexpr int kStickers = 2;  // Each takes one time-limited world, or removes itself.
 constexpr const char* kGemsWorld = "MACHINE_0004";
 
@@ -88,11 +89,17 @@ Node& BuildTimeLimitedSticker(Node& rail) {
 }
 
 void BuildSaleButton(const MainScreen& screen) {
-    const auto button =
-        theme::BareButton(screen.rightRail, "WorldSale", {.size = kRailButton}, std::string(kGemsWorld) + "/sticker");
-    theme::Text(button.face, "Label", "sale_general", At::Bottom(6, {80, 24}, -4), theme::Font::Outlined, 17).color =
-        theme::kLemon;
-    theme::Pulse(button.node.SetActive(false));
+    // The caption's tag reaches out over the glass, where the longest word has room at a readable size.
+    const auto button = theme::BareButton(screen.rightRail, "WorldSale", {.size = kSaleButton});
+    theme::Picture(button.face, "Sticker", std::string(kGemsWorld) + "/sticker",
+                   {{-kRailButton.x / 2, 0}, kRailButton, anchor::kRight});
+    Node& tag =
+        theme::Picture(button.face, "Tag", "Ui/pill_white", At::Bottom(10, {kSaleButton.x, 22}), theme::kRed).GetNode();
+    Label& caption = theme::Text(tag, "Label", "sale_general", At::Fill({3, 1, 3, 1}), theme::Font::Outlined, 16);
+    caption.color = theme::kLemon;
+    caption.style.wrap = false;
+    // It grows from the rail's edge, so that it never pulses over the cabinet's rim.
+    theme::Pulse(button.node.SetPivot(anchor::kRight).SetActive(false));
 
     auto& sale = screen.scene.AddChild("WorldSaleNotification").Add<SpecialWorldNotification>();
     sale.startTime = {.month = world_sale::kMonth, .isEveryYear = true};

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/render/break_spaces.h"
-#include "engine/render/line_pieces.h"
+#include "engine/render/script_rules.h"
 #include "engine/render/text_block.h"
 #include "foundation/data/dao.h"
 #include "platform/device_facts.h"

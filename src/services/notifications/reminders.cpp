@@ -1,5 +1,6 @@
 #include "services/notifications/reminders.h"
 
+#include "engine/render/break_spaces.h"
 #include "foundation/data/dao.h"
 #include "foundation/player/player_manager.h"
 #include "platform/clock.h"
@@ -37,9 +38,15 @@ double SecondsUntil(engine::DateTime moment) {
     return (moment - platform::Clock().DeviceNow()).TotalSeconds();
 }
 
+// A phone would show the spaces that the game's own texts get only to say where a line may wrap.
+std::string AsWritten(const std::string& key) {
+    return engine::WithoutBreakSpaces(Localize(key));
+}
+
 void Schedule(Type type, const Notification* row, double seconds) {
     if (row)
-        LocalNotificationManager::CreateLocalNotification(type, Localize(row->title), Localize(row->message), seconds);
+        LocalNotificationManager::CreateLocalNotification(type, AsWritten(row->title), AsWritten(row->message),
+                                                          seconds);
 }
 
 void RemindOfEggs(const PlayerManager& player) {

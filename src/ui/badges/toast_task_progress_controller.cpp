@@ -104,10 +104,12 @@ Routine ToastTaskProgressController::ShowQueued() {
 void ToastTaskProgressController::ShowNext() {
     if (!PopupManager::Instance()->IsSettled()) return;
     if (!tasksToShow.empty()) {
-        const Task* task = DailyTaskManager::Instance()->GetTaskById(tasksToShow.front());
-        shownTask_ = tasksToShow.front();
+        const std::string taskId = tasksToShow.front();
         tasksToShow.pop_front();
-        if (!task) return;
+        const Task* task = DailyTaskManager::Instance()->GetTaskById(taskId);
+        // Claimed since its toast came, as from the tasks opened over it: it has nothing left to tell.
+        if (!task || PlayerManager::Instance()->IsTaskClaimed(taskId)) return;
+        shownTask_ = taskId;
         floatingNotifyTasksBehaviour->GetNode().SetActive(true);
         floatingNotifyTasksBehaviour->Init(*task);
     } else {

@@ -10,6 +10,8 @@ public:
     void Show();  // Also calls off a hide that is still running.
     void Hide(PopupBaseController& popup);
     void DeactivatePopup(PopupBaseController& popup);
+    // While the panel springs away. A hide that something cut off is over, whatever became of the view.
+    bool IsHiding() const { return spring_.IsActive(); }
 
     void OnCreate() override { originalAlpha = _overlay->alpha; }
 

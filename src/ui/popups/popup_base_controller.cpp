@@ -35,7 +35,7 @@ void PopupBaseController::ShowPopup() {
 }
 
 bool PopupBaseController::IsLeaving() const {
-    return !visible && popupAnimationBehaviorObject && popupAnimationBehaviorObject->GetNode().IsActive();
+    return !visible && popupAnimationBehaviorObject && popupAnimationBehaviorObject->IsHiding();
 }
 
 void PopupBaseController::CallHideCallbcack() {

@@ -4,10 +4,10 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/break_spaces.h"
-#include "engine/render/line_pieces.h"
 #include "engine/render/markup.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/script_rules.h"
 #include "scenes/theme/theme.h"
 #include "support/engine_test.h"
 
@@ -160,9 +160,10 @@ TEST_F(DrawingTest, LinesBreakOnlyWhereTheirScriptAllows) {
 }
 
 // Each text with "|" where it is looked up with a space that marks a break, and the stretches of it that a line must
-// not break inside while they fit on one: those between a space or a mark such as "、" and the next, and a name that
-// the text takes in. Longer ones still wrap.
-TEST_F(DrawingTest, ThaiChineseAndJapaneseBreakWhereTheTextPausesOrMarksABreak) {
+// not break inside while they fit on one: those between a space or a mark such as "、" and the next, a name that the
+// text takes in, a Japanese word, a Thai loanword, a word joined by a hyphen, and a Chinese letter with the one before
+// it and its mark. Longer ones still wrap.
+TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
     const std::pair<const char*, std::vector<std::string>> cases[]{
         {"パリパリだけど、温|まるとやさしいわ。", {"パリパリだけど、", "温まるとやさしいわ。"}},
         {"世界の中心のつもり|？それはわたしよ。", {"世界の中心のつもり？", "それはわたしよ。"}},
@@ -177,6 +178,11 @@ TEST_F(DrawingTest, ThaiChineseAndJapaneseBreakWhereTheTextPausesOrMarksABreak) 
         {"โรงเรียนเก่า ยังล็อกอยู่ ต้องปลดล็อก อินเทอร์เว็บ ก่อนจึงจะเปิด โรงเรียนเก่า ได้", {"ต้องปลดล็อก", "อินเทอร์เว็บ", "ก่อนจึงจะเปิด"}},
         {"แตะทีเดียว ฉันก็ยิ่งมีมนตร์เสน่ห์", {"แตะทีเดียว", "ฉันก็ยิ่งมีมนตร์เสน่ห์"}},
         {"欢迎来到怪奇博物馆大展厅吧！", {}},  // Whose last letters stay with the name, too wide for some lines.
+        {"我们来集齐所有玩具，一起称霸游戏厅吧！", {"玩具，"}},
+        {"มาสะสมของเล่นให้ครบ แล้วครองอาร์เคดนี้ด้วยกัน!", {"อาร์เคด"}},
+        {"やっとプライドと同じ高さのぼうしね。", {"プライドと", "高さの", "ぼうしね。"}},
+        {"本当に宿題を食べたのに誰も信じない。", {"宿題を", "食べたのに", "誰も", "信じない。"}},
+        {"Первый приз получает... чей-то папа! Даже из-за угла.", {"чей-то", "из-за"}},
     };
     engine::SetNames({"奇妙博物館", "奇观博物馆", "怪奇博物馆大展厅", "อินเทอร์เว็บ"});
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
@@ -229,3 +235,32 @@ TEST_F(DrawingTest, OnlyKnownTagsLeaveTheText) {
 }
 
 }  // namespace
+
+// However wide the label, a Chinese or Japanese text takes lines of about one length rather than fill the first, and
+// a word in Latin letters that opens a paragraph shares its line with what follows while any of it fits.
+TEST_F(DrawingTest, ChineseAndJapaneseLinesAreBalancedAndALatinWordNeverOpensOneAlone) {
+    Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
+    Label& probe = theme::Text(canvas, "Probe", {}, At::Sized(1000, 40));
+    const auto width = [&](const std::string& text) {
+        probe.SetText(text);
+        return probe.PreferredSize(1000).x * label.ShownSize() / label.style.size;
+    };
+    for (const char* text :
+         {"本当に宿題を食べたのに誰も信じない。", "やっとプライドと同じ高さのぼうしね。",
+          "Tumbletta 会使用你设备上的部分数据来保存进度、展示广告并改进游戏。详情请参阅我们的隐私政策。"}) {
+        label.SetText(text);
+        for (float room = 140; room <= 400; room += 6) {
+            label.GetNode().SetWidth(room);
+            const std::vector<std::string> lines = label.ShownLines();
+            SCOPED_TRACE(fmt::format("{} at {}: {}", text, room, engine::Join(lines, "/")));
+            if (lines.size() < 2) continue;
+            float widest = 0, last = width(lines.back());
+            for (const std::string& line : lines) widest = std::max(widest, width(line));
+            if (engine::Contains(text, "Tumbletta")) {
+                EXPECT_TRUE(lines[0] != "Tumbletta " || width("Tumbletta 会") > room);
+            } else {
+                EXPECT_GE(last, widest / 2);
+            }
+        }
+    }
+}

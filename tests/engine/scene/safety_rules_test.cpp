@@ -103,6 +103,83 @@ TEST_F(SafetyRulesTest, ARoutineEndsBeforeItsOwnerIsFreedWhoeverStartedIt) {
     }
 }
 
+// A scene, a system or a scheduler owns routines as a node does; the scene's nodes are still there as they end.
+TEST_F(SafetyRulesTest, ARoutineOfAnObjectThatIsNoNodeEndsAsItIsFreed) {
+    std::vector<bool> ownerWasThere;
+    auto owner = std::make_unique<engine::Object>();
+    engine::StartRoutine(*owner, HoldOwner(*owner, &ownerWasThere));
+    Step();
+    owner.reset();
+    EXPECT_THAT(ownerWasThere, ElementsAre(true));
+
+    engine::scenes::Register("Scene", [](Node& scene) { scene.AddChild("Root"); });
+    engine::scenes::Load("Scene");
+    Step();
+    const Ref<engine::Scene> scene = engine::scenes::Named("Scene");
+    std::vector<bool> rootWasThere;
+    engine::StartRoutine(*scene, HoldOwner(scene->Roots().at(0), &rootWasThere));
+    engine::scenes::Unload(scene);
+    Step();
+    EXPECT_FALSE(scene);
+    EXPECT_THAT(rootWasThere, ElementsAre(true));
+}
+
+// Notes in one list when a component is freed and when a routine's frame goes.
+struct Noted {
+    std::string what;
+    std::vector<std::string>* notes;
+    ~Noted() { notes->push_back(what); }
+};
+
+Routine HoldNoting(std::string what, std::vector<std::string>* notes) {
+    const Noted ended{what + "'s routine ended", notes};
+    for (;;) co_await NextFrame();
+}
+
+struct Retiring : Component {
+    std::string name;
+    std::vector<std::string>* notes = nullptr;
+    Ref<Retiring> startsOnDestroy;  // Its OnDestroy starts a routine of that one, which may have retired already.
+    bool* startedRunning = nullptr;
+
+    ~Retiring() override { notes->push_back(name + " freed"); }
+    void OnDestroy() override {
+        if (!startsOnDestroy) return;
+        Routine routine = HoldNoting(startsOnDestroy->name, notes);
+        const RoutineHandle started = startsOnDestroy.Get() == this
+                                          ? StartRoutine(std::move(routine))
+                                          : engine::StartRoutine(*startsOnDestroy, std::move(routine));
+        if (startedRunning) *startedRunning = started.IsRunning();
+    }
+};
+
+TEST_F(SafetyRulesTest, ARoutineThatAnOnDestroyStartsEndsBeforeItsOwnerIsFreed) {
+    std::vector<std::string> notes;
+    const auto retiring = [&](Node& node) -> Retiring& {
+        auto& component = node.Add<Retiring>();
+        component.name = node.Name();
+        component.notes = &notes;
+        return component;
+    };
+    Node& parent = NewNode("Parent");
+    Retiring& first = retiring(parent.AddChild("First"));
+    retiring(parent.AddChild("Second")).startsOnDestroy = first;  // Which retired just before it.
+    parent.Destroy();
+    Step();
+    const auto at = [&](const std::string& note) { return std::ranges::find(notes, note) - notes.begin(); };
+    EXPECT_LT(at("First's routine ended"), at("First freed")) << testing::PrintToString(notes);
+
+    notes.clear();
+    bool startedRunning = true;
+    Retiring& alone = retiring(NewNode("Alone"));
+    alone.startsOnDestroy = alone;
+    alone.startedRunning = &startedRunning;
+    alone.Destroy();
+    Step();
+    EXPECT_FALSE(startedRunning) << "a destroyed component starts no routine of its own";
+    EXPECT_THAT(notes, ElementsAre("Alone freed"));
+}
+
 TEST_F(SafetyRulesTest, RoutinesEndWhenAnAncestorIsDeactivated) {
     Node& parent = NewNode();
     int frames = 0;
@@ -192,17 +269,25 @@ TEST_F(SafetyRulesTest, ACancelledJobThatHasNotBegunNeverRuns) {
     EXPECT_THAT(ran, ElementsAre(2));
 }
 
+// The worker writes while the test keeps taking, and so many lines that without the lock of the test's log the two
+// nearly always meet: a line is lost or caught twice, or the list of lines itself breaks.
 TEST_F(SafetyRulesTest, AnErrorLoggedByTheWorkerIsCaughtOnce) {
-    constexpr std::size_t kErrors = 300;
+    constexpr std::size_t errorCount = 10'000;
     std::atomic<bool> written = false;
     engine::worker::Post([&] {
-        for (std::size_t i = 0; i < kErrors; ++i) engine::log::Error("Saving failed {}", i);
+        for (std::size_t i = 0; i < errorCount; ++i) engine::log::Error("Saving failed {}", i);
         written = true;
     });
-    std::size_t caught = 0;
-    while (!written) caught += errors.Take().size();
+    std::vector<std::string> caught;
+    const auto take = [&] {
+        for (std::string& line : errors.Take()) caught.push_back(std::move(line));
+    };
+    while (!written) take();
     engine::worker::WaitUntilIdle();
-    EXPECT_EQ(caught + errors.Take().size(), kErrors);
+    take();
+
+    ASSERT_EQ(caught.size(), errorCount);
+    for (std::size_t i = 0; i < errorCount; ++i) ASSERT_EQ(caught[i], fmt::format("Saving failed {}", i));
 }
 
 }  // namespace

@@ -21,10 +21,13 @@ namespace {
 using Brasswick::TimeManager::NTimeManager;
 using platform::Prefs;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Lt;
 using testing::Not;
+using testing::SizeIs;
 
 class CheatPopupTest : public CheatsTest {
 protected:
@@ -145,6 +148,18 @@ TEST_F(CheatPopupTest, ADeviceSubscribesAndIsVerified) {
     EXPECT_EQ(requests.at(1).fields.at("key"), "123456");
     EXPECT_THAT(requests.at(2).target, HasSubstr("?dui="));
     EXPECT_THAT(Toasts(), ElementsAre("SubscribeMe: Check your mail", "VerifyMeError: Not subscribed (Too late)"));
+}
+
+TEST_F(CheatPopupTest, ALongRefusalIsToldAndLoggedByItsStart) {
+    const std::string rant(1'000'000, 'x');
+    cheatsServer.Route(kApi + std::string("/devices"), R"({"success":0,"message":")" + rant + R"("})");
+    StartTool("Cheats");
+    std::vector<std::string> lines;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+
+    Invoke("SubscribeUser", {{"email", "Ana"}});
+    EXPECT_THAT(Toasts(), ElementsAre("SubscribeMe: Not subscribed (" + rant.substr(0, 100) + "... (1000000 bytes))"));
+    EXPECT_THAT(lines, Each(SizeIs(Lt(200))));
 }
 
 TEST_F(CheatPopupTest, OptingOutOfAdsClosesTheGame) {

@@ -37,7 +37,8 @@ public:
             if ((key.ends_with("_name") || takenIn) && engine::ToCodePoints(text).size() > 1 &&
                 std::ranges::any_of(engine::ToCodePoints(text), line_breaks::IsUnspaced))
                 names_.push_back(engine::ToCodePoints(text));
-            for (const char* placeholder : {"title", "egg", "eggs", "MACHINE_0002_name", "MACHINE_0003_name"}) {
+            for (const char* placeholder : {"title", "egg", "eggs", "MACHINE_0002_name", "MACHINE_0003_name",
+                                            "MACHINE_0004_name", "MACHINE_0005_name"}) {
                 const std::string name = placeholder == std::string_view("title")  ? "game_title"
                                          : placeholder == std::string_view("egg")  ? "egg_general_singular"
                                          : placeholder == std::string_view("eggs") ? "eggs_general_plural"
@@ -147,6 +148,8 @@ protected:
         if (const std::string fault = line_breaks::LineBreakFault(shown); !fault.empty())
             Complain(shown.path, fault + ":" + text);
         if (const std::string fault = line_breaks::StretchFault(shown, Texts().Names()); !fault.empty())
+            Complain(shown.path, fault + ": " + engine::Join(shown.lines, "/"));
+        if (const std::string fault = line_breaks::WordFault(shown); !fault.empty())
             Complain(shown.path, fault + ": " + engine::Join(shown.lines, "/"));
     }
 

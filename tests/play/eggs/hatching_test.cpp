@@ -15,7 +15,6 @@
 #include "support/egg_test.h"
 #include "ui/popups/find_popup.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/not_enough_coins_text_tinting.h"
 
 namespace {
 
@@ -86,20 +85,18 @@ TEST_F(EggTest, TheOpenNowPriceAndItsTintFollowTheCountdownWhileThePopupShows) {
     StartWith(Hatching(10).Coins(0).Data(ToyChance(100)));
     Tap("Slot1");
     const auto popup = FindPopup<PopupSpeedUpEggHatchingController>();
-    const auto shown = [] { return std::stoi(TextAt("OpenNow/Amount")); };
-    const auto isRed = [popup] { return popup->priceText->color == popup->coinCostTextTinter->notEnoughColor; };
-    const int first = shown();
+    const int first = popup->GetCoinCost();
     ASSERT_GT(first, 10);
-    PlayerManager::Instance()->GiveCoins(first - 1);
-    EXPECT_TRUE(isRed());
+    const int held = first - 1;
+    PlayerManager::Instance()->GiveCoins(held);
+    ExpectPriceOnShow("OpenNow/Amount", first, held);
 
     WaitUntil([&] { return popup->GetCoinCost() < first; }, SecondsLeft());
     Step(0.1);
-    const int last = shown();
-    EXPECT_EQ(last, popup->GetCoinCost());
-    EXPECT_FALSE(isRed());
+    const int last = popup->GetCoinCost();
+    ExpectPriceOnShow("OpenNow/Amount", last, held);
     TapAtOnce("OpenNow");
-    EXPECT_EQ(first - 1 - Player().coins, last);
+    EXPECT_EQ(held - Player().coins, last);
     EXPECT_FALSE(Player().elementsInSlot[0]);
 }
 
@@ -148,6 +145,22 @@ TEST_F(EggTest, SlotsAreBoughtFromTheLeftAtTheirOwnPrices) {
     Restart();
     EXPECT_EQ(Player().freeSlotsAmount, 3);
     EXPECT_EQ(Player().premiumCurrency, 0);
+}
+
+// Whatever the data prices the slot at, the arrow waits until a tap on it can buy the slot.
+TEST_F(EggTest, TheArrowPointsAtTheNextSlotOnceThePlayerCanPayForIt) {
+    StartWith(Profile().TutorialDone().Gems(0).Data(
+        [](engine::Json& data) { data["Areas"]["Machine"][0]["slot2GemPrice"] = 45; }));
+    PlayerManager::Instance()->GiveGems(44);
+    EXPECT_FALSE(IsShown("SlotsContainer/Hint"));
+
+    PlayerManager::Instance()->GiveGems(1);
+    EXPECT_TRUE(IsShown("SlotsContainer/Hint/Arrow"));
+    Tap("Slot2");
+    Tap("PopupBuySlot/Buy");
+    EXPECT_EQ(Player().freeSlotsAmount, 2);
+    EXPECT_EQ(Player().premiumCurrency, 0);
+    EXPECT_FALSE(IsOpen("PopupStore"));
 }
 
 TEST_F(EggTest, AnUnluckyStreakEndsInAToy) {

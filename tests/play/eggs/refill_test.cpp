@@ -131,7 +131,8 @@ TEST_F(RefillTest, ThePriceOnShowFollowsTheTimersRefillAndIsWhatAPressCharges) {
     Start(0);
     const ::Machine& world = *::Machine::GetMachineById(::Machine::kFirstId);
     ASSERT_LT(world.emptyResetPrice, world.resetPrice);
-    PlayerManager::Instance()->GiveCoins(world.resetPrice - 1);
+    const int held = world.resetPrice - 1;
+    PlayerManager::Instance()->GiveCoins(held);
     EmptyTheMachine();
     Tap("RefillButton");
     Tap("RefillFree");
@@ -139,17 +140,15 @@ TEST_F(RefillTest, ThePriceOnShowFollowsTheTimersRefillAndIsWhatAPressCharges) {
     EmptyTheMachine();
 
     Tap("RefillButton");
-    EXPECT_EQ(TextAt("RefillPaid/Amount"), std::to_string(world.emptyResetPrice));
-    EXPECT_FALSE(LooksTooDear("RefillPaid/Amount"));
+    ExpectPriceOnShow("RefillPaid/Amount", world.emptyResetPrice, held);
     Skip(SecondsToGo());
     Step(kResetting);
     ASSERT_TRUE(IsOpen("PopupResetMachine"));
-    for (const char* price : {"RefillPaid/Amount", "PopupResetMachine/Cost/Amount"})
-        EXPECT_EQ(TextAt(price), std::to_string(world.resetPrice)) << price;
-    EXPECT_TRUE(LooksTooDear("RefillPaid/Amount"));
+    ExpectPriceOnShow("RefillPaid/Amount", world.resetPrice, held);
+    EXPECT_EQ(TextAt("PopupResetMachine/Cost/Amount"), std::to_string(world.resetPrice));
 
     PlayerManager::Instance()->GiveCoins(1);
-    EXPECT_FALSE(LooksTooDear("RefillPaid/Amount"));
+    ExpectPriceOnShow("RefillPaid/Amount", world.resetPrice, held + 1);
     Tap("RefillPaid");
     EXPECT_EQ(Player().coins, 0);
 }

@@ -13,8 +13,11 @@ namespace {
 
 using namespace Brasswick::OrvelFramework::ReplayInputsSystem;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Lt;
+using testing::SizeIs;
 
 class ReplayToolTest : public PlayTest {
 protected:
@@ -185,20 +188,26 @@ TEST_F(ReplayToolTest, AFailedUploadOrReplayIsToldToTheTester) {
     Record();
     game->Tap({270, 400});
     Tap("RecordPanel/Stop");
+    const std::string rant(1'000'000, 'x');
     const struct {
-        const char* reply;
-        const char* toast;
+        std::string reply;
+        std::string toast;
     } uploads[]{
         {R"({"success":0,"message":"The shelf is full"})", "Failed to upload macro: The shelf is full"},
         {R"({"success":0})", "Failed to upload macro"},
         {"<html>", "Failed to upload macro"},
+        {R"({"success":0,"message":")" + rant + R"("})",
+         "Failed to upload macro: " + rant.substr(0, 100) + "... (1000000 bytes)"},
     };
+    std::vector<std::string> lines;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     for (const auto& [reply, toast] : uploads) {
         server.Route("/api/v2/cheats/game/macros", reply);
         Toasts();
         Tap("SaveMacro/Upload");
-        EXPECT_THAT(Toasts(), ElementsAre(toast)) << reply;
+        EXPECT_THAT(Toasts(), ElementsAre(toast)) << reply.substr(0, 100);
     }
+    EXPECT_THAT(lines, Each(SizeIs(Lt(200))));
     Tap("SaveMacro/Close");
 
     Tap("RecordPanel/Download");

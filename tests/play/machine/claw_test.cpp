@@ -1,10 +1,12 @@
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data/dao.h"
+#include "gameplay/views/floating_message_behaviour.h"
 #include "support/machine_test.h"
 #include "ui/util/util.h"
 
@@ -124,6 +126,23 @@ TEST_F(ClawTest, BubblesThatShowTogetherKeepClearOfOneAnother) {
     watch(5);
 }
 
+// The order in which bubbles are said belongs to the run: a game started again counts them as it did the first time.
+TEST_F(ClawTest, ARestartedGameCountsItsBubblesAfresh) {
+    const auto saidAs = [this](const std::string& line) {
+        Util::TumblettSpeak(line, 2);
+        Step(0.3);
+        for (const Ref<FloatingMessageBehaviour> bubble : engine::scenes::FindAll<FloatingMessageBehaviour>()) {
+            if (bubble->_text->Text() == line) return bubble->SaidAs();
+        }
+        return std::uint64_t{0};
+    };
+    StartWith(Profile().TutorialDone());
+    const std::uint64_t first = saidAs("Hello");
+    ASSERT_GT(first, 0u);
+    Restart();
+    EXPECT_EQ(saidAs("Hello"), first);
+}
+
 TEST_F(ClawTest, OnEveryScreenSheReachesTheFloorInTimeAndComesBackToHerHeight) {
     for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(1080, 2340)}) {
         options.size = size;
@@ -171,12 +190,24 @@ TEST_F(ClawTest, AGrabbedEggGoesToTheSlotAndTheNextOneDropsBack) {
     EXPECT_THAT(Machine(), SizeIs(2));
 }
 
+// The log tells what a coin's share was taken of: the toys that set the price's tier, and the price of that tier.
 TEST_F(ClawTest, ACoinPaysAShareOfTheHatchingPriceAndAGemItsAmount) {
     StartWith(Profile().TutorialDone().Coins(0).Gems(0).Items({"COIN_01", "GEM_01"}));
     const int cost = EggTime::GetCoinCost(0, "COMMON", 0.99f);
+    std::mutex linesMutex;  // The save's worker logs too.
+    std::vector<std::string> lines;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
+        const std::scoped_lock lock(linesMutex);
+        lines.emplace_back(line);
+    });
     GrabNearest("Coin");
     WaitForPopup("PopupGetCoin");
     EXPECT_THAT(Player().coins, AllOf(Ge(cost / 5), Le(cost * 2 / 5)));
+    const int tierPrice = EggTime::GetEggTimeByAmountAndRarity(0, "COMMON")->coinsSpeedUpCost;
+    {
+        const std::scoped_lock lock(linesMutex);
+        EXPECT_THAT(lines, Contains(fmt::format("Amount: 0 _ Rarity: COMMON_ Cost: {}", tierPrice)));
+    }
     Tap("PopupGetCoin/Close");
 
     GrabNearest("Gem");

@@ -114,4 +114,19 @@ TEST_F(AdsTest, GemsFromTheOfferWallArePaidOnce) {
     EXPECT_EQ(Player().premiumCurrency, gemsBefore + platform::StandInAds::kOfferGems);
 }
 
+// The back key leaves the wall as its Close button does, and only the wall: the store's popup that it came from stays.
+TEST_F(AdsTest, TheBackKeyLeavesTheOfferWallAndNothingElse) {
+    const int gemsBefore = Player().premiumCurrency;
+    Util::OpenStore();
+    Tap("PopupStore/OfferWall");
+    const std::vector<std::string> under = OpenPopups();
+    ASSERT_TRUE(CanTap("TestOfferWall/Close"));
+
+    Back();
+    EXPECT_FALSE(CanTap("TestOfferWall/Close"));
+    EXPECT_EQ(OpenPopups(), under);
+    Step(1);
+    EXPECT_EQ(Player().premiumCurrency, gemsBefore);
+}
+
 }  // namespace

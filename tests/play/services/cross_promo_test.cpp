@@ -122,6 +122,25 @@ TEST_F(CrossPromoTest, ABadServerNeverStallsTheLaunch) {
     }
 }
 
+TEST_F(CrossPromoTest, AServerThatSendsAByteNowAndThenIsGivenUpOnAndAskedAgainAtTheNextLaunch) {
+    std::vector<std::string> warnings;
+    const engine::log::Listener listener([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(line);
+    });
+    server.Route("/graphql", [](const auto&) { return TestServer::Reply{.drips = true}; });
+    Launch(OnLaunch(3).RequestsGiveUpAfter(200));
+    WaitForPrompt();
+    EXPECT_THAT(errors.Take(), ElementsAre("[CrossPromo] API Error: The server took too long",
+                                           "[CrossPromo] Exception: no configuration is active"));
+    EXPECT_THAT(warnings, Contains(StartsWith("The request to " + server.Url("/graphql") + " ran out of time")));
+    EXPECT_FALSE(platform::Prefs().HasKey(CrossPromoManager::PlayPrefsJsonKey));
+
+    Offer({App("kites")});
+    Relaunch(60);
+    Step(0.2);
+    EXPECT_THAT(platform::Prefs().GetString(CrossPromoManager::PlayPrefsJsonKey), HasSubstr("kites"));
+}
+
 TEST_F(CrossPromoTest, NamesThatLeaveTheCacheAreSkipped) {
     Offer({App("../x"), App(".."), App(""), App("kites", "../../x"), App("kites", "/tmp/x")});
     Launch(OnLaunch(3));

@@ -1,7 +1,12 @@
+#include <set>
+
+#include "engine/core/strings.h"
+#include "foundation/data/dao.h"
 #include "platform/clock.h"
 #include "platform/desktop/stand_in_notifications.h"
 #include "play/services/services_test.h"
 #include "services/ads/ad_manager.h"
+#include "services/localization/localization_manager.h"
 
 namespace {
 
@@ -45,6 +50,37 @@ TEST_F(RemindersTest, PausingSchedulesEveryReminderAndResumingClearsThem) {
 
     game->Resume();
     EXPECT_THAT(Pending(), IsEmpty());
+}
+
+// A phone shows a notification's text as it is, so the spaces that only say where a line may wrap would show.
+TEST_F(RemindersTest, AReminderSaysWhatItsTextSaysInALanguageWrittenWithoutSpaces) {
+    PutEgg(0, InHours(5));
+    Player().timeOfMachineReset = {{"MACHINE_0001", InHours(1)}};
+    for (const std::string language : {"Korean", "Thai", "Japanese", "ChineseSimplified", "ChineseTraditional"}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        const auto cell = [column = Localization::ColumnOf(language)](const std::string& key) {
+            return FindRow(DAO::Data().Internationalization.Localization, &Localization::key, key)->*column;
+        };
+        const auto filled = [&cell](const std::string& key) {
+            std::string text = cell(key);
+            for (const auto& [tag, filler] : {std::pair{"<title>", "game_title"},
+                                              {"<egg>", "egg_general_singular"},
+                                              {"<eggs>", "eggs_general_plural"}})
+                text = engine::Replace(text, tag, cell(filler));
+            return text;
+        };
+        std::set<std::pair<std::string, std::string>> written;
+        for (const Notification& row : DAO::Data().Parameters.Notification)
+            written.emplace(filled(row.title), filled(row.message));
+
+        game->Pause();
+        ASSERT_THAT(Pending(), SizeIs(Gt(6)));
+        for (const auto& reminder : Pending())
+            EXPECT_TRUE(written.contains({reminder.title, reminder.message}))
+                << reminder.title << " | " << reminder.message;
+        game->Resume();
+    }
 }
 
 TEST_F(RemindersTest, WhatIsOverNotStartedOrMomentsAwayNeedsNoReminder) {

@@ -82,10 +82,13 @@ TEST_F(StartUpTest, TheKeypadKeepsTheLastTwoDigitsAndRefusesZero) {
     }
 }
 
-TEST_F(StartUpTest, ThePrivacyQuestionsFitInEveryLanguage) {
+TEST_F(StartUpTest, ThePrivacyQuestionsFitInEveryLanguageAndKeepFrenchMarksBesideTheirWords) {
     const auto expectAllToFit = [this] {
-        for (const drive::ShownText& text : drive::Texts())
+        for (const drive::ShownText& text : drive::Texts()) {
             EXPECT_FALSE(text.overflow || text.missesGlyphs) << options.language << ": " << text.text;
+            // After a plain space, a mark could wrap onto a line of its own.
+            if (options.language == "French") EXPECT_THAT(text.text, Not(ContainsRegex(" [?!:;]")));
+        }
     };
     for (const auto& language : {"English", "Spanish", "French", "Portuguese", "Russian", "ChineseSimplified",
                                  "ChineseTraditional", "Japanese", "German", "Italian", "Korean", "Thai", "Malay"}) {
@@ -150,16 +153,23 @@ TEST_F(StartUpTest, AnEarlyTapCountsAndTheBackKeyDoesNothingBehindTheSplash) {
 }
 
 TEST_F(StartUpTest, TooLittleSpaceEndsTheLaunchAtTheTitle) {
-    Launch(Profile().TutorialDone());
-    platform::Get<platform::DesktopFiles>().pretendFreeMegabytes = 7;
-    Step(5);
-    EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("7 MB")));
-    Tap("PopupFreeDiskSpace/Close");
-    Step(15);
-    EXPECT_EQ(drive::ActiveScene(), scene_names::kGameSplash);
-    EXPECT_FALSE(CanTap("TapToContinue"));
-    EXPECT_FALSE(engine::scenes::Find("Title/Progress"));
-    EXPECT_EQ(TextAt("LoadingText"), "Free some space on your device, then start Tumbletta again.");
+    const struct {
+        const char *language, *free, *sayGoodbye;
+    } cases[]{{"English", "7 MB", "Free some space on your device, then start Tumbletta again."},
+              {"Russian", "7 МБ", "Освободи место на устройстве и запусти Тамблетту снова."}};
+    for (const auto& [language, free, sayGoodbye] : cases) {
+        SCOPED_TRACE(language);
+        Launch(Profile().TutorialDone().Pref("lang", language));
+        platform::Get<platform::DesktopFiles>().pretendFreeMegabytes = 7;
+        Step(5);
+        EXPECT_THAT(VisibleTexts(), Contains(HasSubstr(free)));
+        Tap("PopupFreeDiskSpace/Close");
+        Step(15);
+        EXPECT_EQ(drive::ActiveScene(), scene_names::kGameSplash);
+        EXPECT_FALSE(CanTap("TapToContinue"));
+        EXPECT_FALSE(engine::scenes::Find("Title/Progress"));
+        EXPECT_EQ(TextAt("LoadingText"), sayGoodbye);
+    }
 }
 
 TEST_F(StartUpTest, OptingOutOfTheSaleOfDataQuitsAndTurnsAttributionOff) {

@@ -77,6 +77,25 @@ TEST_F(ToastsTest, ACompletedTaskRaisesItsBadgeAndATapOnItsToastClearsIt) {
     EXPECT_FALSE(NotificationButtonManager::Instance()->HasBeenNotified(NotifyButtons::CHECKLIST));
 }
 
+// The tasks opened from the rail while a task's toast shows cover that task: once it is claimed there, its toast is
+// not shown again when they close. Claiming counts towards the task of finishing them all, whose toast may follow.
+TEST_F(ToastsTest, ATaskClaimedFromTheRailWhileItsToastShowsGetsNoToastAgain) {
+    const Task task = TaskOfSeveralSteps();
+    PlayerManager::Instance()->IncreaseDailyTaskWithType(task.taskType, task.taskAmount);
+    Step(0.5);
+    ASSERT_TRUE(Shows("TaskToast"));
+    const std::string title = TextAt("TaskToast/Title");
+
+    Tap("TasksButton");
+    Tap(task.id + "/Claim");
+    EXPECT_TRUE(PlayerManager::Instance()->IsTaskClaimed(task.id));
+    while (!OpenPopups().empty()) Back();
+    for (int second = 0; second < 8; ++second) {
+        Step(1);
+        if (Shows("TaskToast")) EXPECT_NE(TextAt("TaskToast/Title"), title) << second << " s after the tasks closed";
+    }
+}
+
 using ToastsBetweenPopupsTest = EggTest;
 
 // The 40th toy brings a world nearer and unlocks the boosts, whose popups follow the egg's one after another. Watched

@@ -1,3 +1,5 @@
+#include "engine/render/draw_order.h"
+#include "engine/render/screen.h"
 #include "screens/ads/flying_ad_spawner.h"
 #include "shop_test.h"
 
@@ -60,6 +62,38 @@ TEST_F(VideoOffersTest, TheBalloonPassesBehindTheSideButtons) {
     balloon.SetWorldPosition(engine::scenes::Find("WorldsButton")->WorldPosition());
     Tap("WorldsButton");
     WaitUntil([] { return drive::ActiveScene() == "WorldSelectorScene"; });
+}
+
+// Seen through the glass only, it passes behind all of each side of the cabinet: the post, its lights and its
+// buttons. Here it is held over the left post.
+TEST_F(VideoOffersTest, TheBalloonShowsThroughTheGlassBehindThePostsTheirLightsAndButtons) {
+    constexpr float kGlassLeft = 36, kGlassRight = 504;  // In pixels of a screen 540 wide.
+    StartWith(Regular());
+    WaitUntil(IsFlying, 20);
+    Node& balloon = *engine::scenes::Find("Balloon");
+    tween::KillAll(balloon);
+    balloon.SetWorldPosition(engine::scenes::Find("Bulbs")->Children()[8]->WorldPosition());
+    Step(0.1);
+
+    int drawn = 0, lastOfBalloon = -1, firstOfSides = -1;
+    for (const auto& [image, placement] : engine::InDrawOrder<Image>()) {
+        const std::string path = image->GetNode().Path();
+        const bool isSide = path == "Machine/ClawMachine/Frame" || path.starts_with("Machine/ClawMachine/Bulbs/") ||
+                            path.starts_with("Canvas/Glass/LeftRail/") || path.starts_with("Canvas/Glass/RightRail/");
+        if (path.find("/Balloon/") != std::string::npos) {
+            lastOfBalloon = drawn;
+            const Rect shown = placement.clip.Overlap(placement.toScreen.Bounds(placement.rect));
+            if (shown.IsEmpty()) continue;
+            const Rect pixels = engine::screen::ToSurface().Bounds(shown);
+            EXPECT_GE(pixels.min.x, kGlassLeft - 1) << path << " shows beside the glass";
+            EXPECT_LE(pixels.max.x, kGlassRight + 1) << path << " shows beside the glass";
+        } else if (isSide && firstOfSides < 0) {
+            firstOfSides = drawn;
+        }
+        ++drawn;
+    }
+    ASSERT_GE(lastOfBalloon, 0);
+    EXPECT_LT(lastOfBalloon, firstOfSides);
 }
 
 TEST_F(VideoOffersTest, NoBalloonComesBeforeTheFifthToy) {

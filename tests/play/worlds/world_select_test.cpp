@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/data/dao.h"
 #include "play/worlds/worlds_test_support.h"
 #include "screens/worlds/world_display_controller.h"
 #include "services/audio/audio_manager.h"
+#include "services/localization/localization_manager.h"
 #include "ui/badges/notification_button_manager.h"
 
 using namespace testing;
@@ -147,6 +149,35 @@ TEST_F(WorldSelectTest, InMayAButtonLeadsToTheSaleOnceADay) {
     EXPECT_THAT(Player().machinesUnlocked, ElementsAre("MACHINE_0004"));
 }
 
+// The sale's sticker sits on the rail at the cabinet's rim, and pulses; neither it nor its caption may reach beyond.
+TEST_F(WorldSelectTest, TheSalesCaptionStaysOnItsBadgeAndTheRailInEveryLanguageThroughoutItsPulse) {
+    options.now = "2027-05-05T10:00:00-06:00";
+    StartWith(Profile().TutorialDone());
+    const Node& sale = *engine::scenes::Find("WorldSale");
+    const auto shown = [](const auto& all, const std::string& path) {
+        const auto found =
+            std::ranges::find_if(all, [&](const auto& each) { return drive::PathMatches(each.path, path); });
+        return found == all.end() ? std::ranges::range_value_t<decltype(all)>{} : *found;
+    };
+    const float railsEdge = shown(drive::Controls(), "RightRail/WorldsButton").rect.max.x;
+    for (const Languages& language : DAO::Data().Parameters.Languages) {
+        SCOPED_TRACE(language.localization);
+        LocalizationManager::Instance()->ChangeLanguage(language.localization);
+        float largest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            Step(1.0 / 30);
+            largest = std::max(largest, sale.Scale().x);
+            const Rect badge = shown(drive::Controls(), "WorldSale").rect;
+            const drive::ShownText caption = shown(drive::Texts(), "WorldSale/Label");
+            ASSERT_FALSE(caption.overflow || caption.missesGlyphs) << caption.text;
+            ASSERT_TRUE(badge.Contains(caption.letters.min) && badge.Contains(caption.letters.max))
+                << caption.text << " at a scale of " << sale.Scale().x;
+            ASSERT_LT(badge.max.x, railsEdge + 0.5f) << "at a scale of " << sale.Scale().x;
+        }
+        EXPECT_GT(largest, 1.049f);
+    }
+}
+
 // A player who can pay the sale's price but not the full one sees the tint change as well as the price.
 TEST_F(WorldSelectTest, TheSaleEndsAtMidnightEvenWithItsPopupOpen) {
     options.now = "2027-05-31T23:58:00-06:00";
@@ -154,15 +185,13 @@ TEST_F(WorldSelectTest, TheSaleEndsAtMidnightEvenWithItsPopupOpen) {
     OpenWorlds();
     Page("PreviousWorld");
     Tap("Sale");
-    EXPECT_THAT(TextAt("PopupWorldLocked/Buy/Amount"), HasSubstr("30"));
-    EXPECT_FALSE(LooksTooDear("PopupWorldLocked/Buy/Amount"));
+    ExpectPriceOnShow("PopupWorldLocked/Buy/Amount", 30, 249);
     Step(150);
-    EXPECT_THAT(TextAt("PopupWorldLocked/Buy/Amount"), HasSubstr("250"));
+    ExpectPriceOnShow("PopupWorldLocked/Buy/Amount", 250, 249);
     EXPECT_THAT(TextAt("PopupWorldLocked/Description"), Not(HasSubstr("30 gems")));
-    EXPECT_TRUE(LooksTooDear("PopupWorldLocked/Buy/Amount"));
 
     PlayerManager::Instance()->GiveGems(1);
-    EXPECT_FALSE(LooksTooDear("PopupWorldLocked/Buy/Amount"));
+    ExpectPriceOnShow("PopupWorldLocked/Buy/Amount", 250, 250);
     Tap("Buy");
     EXPECT_EQ(Player().premiumCurrency, 0);
 }

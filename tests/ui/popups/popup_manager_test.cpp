@@ -2,6 +2,7 @@
 
 #include "scenes/theme/theme.h"
 #include "support/play_test.h"
+#include "ui/popups/popup_animations_behaviour.h"
 
 namespace {
 
@@ -51,6 +52,20 @@ TEST_F(PopupManagerTest, TogglingNeverMovesTheQueueAndAShowCallsOffARunningHide)
     EXPECT_THAT(heard, ElementsAre("+First", "+First"));
     Tap("First/Close");
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(PopupManagerTest, AHideThatIsCutOffLeavesThePopupsSettled) {
+    PopupBaseController& popup = Popup("First");
+    popup.ShowPopup();
+    Step(1);
+    popup.HidePopup();
+    game->Frame();
+    ASSERT_FALSE(PopupManager::Instance()->IsSettled());
+
+    tween::KillAll(*popup.popupAnimationBehaviorObject->_panel);
+    game->Frame();
+
+    EXPECT_TRUE(PopupManager::Instance()->IsSettled());
 }
 
 TEST_F(PopupManagerTest, ANameUsedTwiceIsASetupError) {

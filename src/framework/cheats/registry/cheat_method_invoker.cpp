@@ -8,9 +8,9 @@
 namespace OrvelFramework::Cheats {
 namespace {
 
-std::string Refuse(const std::string& reason) {
+CheatInvocation Refuse(const std::string& reason) {
     engine::log::Error("{}", reason);
-    return reason;
+    return {reason};
 }
 
 bool Fits(const CheatValue& argument, const CheatParameter& parameter) {
@@ -33,22 +33,22 @@ CheatMethodInvokeInfo CheatMethodInvoker::GetInvokeInfo(const CheatMethodInfo& m
     return {method.classGUID, method.methodGUID, arguments};
 }
 
-std::optional<std::string> CheatMethodInvoker::Invoke(const CheatMethodInvokeInfo& call) {
+CheatInvocation CheatMethodInvoker::Invoke(const CheatMethodInvokeInfo& call) {
     const CheatClass* owner = call.GetClassType();
     if (!owner) return Refuse("There's no Cheat Class with the GUID " + call.classGUID);
     const CheatMethod* method = CheatSystemUtility::GetMethodInfoByGuid(*owner, call.methodGUID);
     if (!method) {
         // Servers may know cheats that this build does not have yet.
-        Refuse("There's no Cheat Method in the class " + owner->name + " with the GUID " + call.methodGUID);
-        return std::nullopt;
+        engine::log::Error("There's no Cheat Method in the class {} with the GUID {}", owner->name, call.methodGUID);
+        return {};
     }
 
     const auto arguments = call.GetArgumentObjects();
-    if (!arguments) return "The arguments of " + method->name + " cannot be parsed";
+    if (!arguments) return {"The arguments of " + method->name + " cannot be parsed"};
     if (!std::ranges::equal(*arguments, method->parameters, Fits))
         return Refuse("The arguments do not fit " + method->name);
     method->function(*arguments);
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace OrvelFramework::Cheats

@@ -38,7 +38,7 @@ void MethodUIElement::OnSave() {
         }
         arguments.push_back(*value);
     }
-    if (CheatMethodInvoker::Invoke(CheatMethodInvoker::GetInvokeInfo(cheat, arguments))) return;
+    if (CheatMethodInvoker::Invoke(CheatMethodInvoker::GetInvokeInfo(cheat, arguments)).Refused()) return;
     OnCancel();
     onResult.Raise(cheat.methodName + " invoked");
 }

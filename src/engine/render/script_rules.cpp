@@ -1,0 +1,327 @@
+#include "engine/render/script_rules.h"
+
+#include <glib.h>
+
+#include <algorithm>
+
+#include "engine/core/run_local.h"
+#include "engine/core/strings.h"
+
+namespace engine {
+namespace {
+
+struct Names {
+    std::vector<std::string> names;
+};
+
+// Loanwords that Pango's Thai dictionary lacks and would break in two, such as "อาร์|เคด" (arcade).
+constexpr std::string_view kWholeThaiWords[] = {"อาร์เคด",    "กาชาปอง", "แครอต",   "เซลฟี",
+                                                "อินเทอร์เว็บ", "เชอร์รี",   "โคลเวอร์", "มาร์ชเมลโลว์"};
+
+// Hiragana that follow a word as its particle.
+constexpr std::u32string_view kParticles = U"をはがにでともへのや";
+// Particles that may follow another, as in "には" and "への".
+constexpr std::u32string_view kSecondParticles = U"はもの";
+
+gunichar At(const std::string& text, std::size_t offset) {
+    return g_utf8_get_char(text.c_str() + offset);
+}
+
+std::size_t Previous(const std::string& text, std::size_t offset) {
+    return g_utf8_prev_char(text.c_str() + offset) - text.c_str();
+}
+
+bool Has(std::string_view text, bool (*is)(gunichar)) {
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        if (is(g_utf8_get_char(at))) return true;
+    }
+    return false;
+}
+
+bool IsAmong(gunichar character, std::u32string_view among) {
+    return among.find(character) != std::u32string_view::npos;
+}
+
+bool IsHan(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HAN;
+}
+
+bool IsHiragana(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HIRAGANA;
+}
+
+// With the long-vowel marks and the halfwidth voicing marks, which Unicode files under no script of their own, but
+// without the middle dot that stands between two words.
+bool IsKatakana(gunichar character) {
+    if (character == 0x30fc || character == 0xff70 || character == 0xff9e || character == 0xff9f) return true;
+    return character != 0x30fb && g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA;
+}
+
+bool IsKana(gunichar character) {
+    return IsHiragana(character) || IsKatakana(character);
+}
+
+bool IsChineseOrJapanese(gunichar character) {
+    return IsHan(character) || IsKana(character);
+}
+
+bool IsThai(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_THAI;
+}
+
+bool IsKorean(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL;
+}
+
+bool IsAsian(gunichar character) {
+    return IsUnspaced(character) || IsKorean(character) || g_unichar_iswide(character);
+}
+
+bool IsCyrillic(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_CYRILLIC;
+}
+
+bool IsLetter(gunichar character) {
+    return !g_unichar_isspace(character) && !g_unichar_ispunct(character);
+}
+
+// With the signs that go before what they belong to, as in "#tag" and "$5".
+bool IsOpening(gunichar character) {
+    const GUnicodeType type = g_unichar_type(character);
+    return type == G_UNICODE_OPEN_PUNCTUATION || type == G_UNICODE_INITIAL_PUNCTUATION ||
+           IsAmong(character, U"#$£¥＄￥￦");
+}
+
+bool IsClosing(gunichar character) {
+    return g_unichar_ispunct(character) && !IsOpening(character);
+}
+
+bool EndsSentence(gunichar character) {
+    return IsAmong(character, U"。｡！!？?");
+}
+
+// Of a script written with spaces, such as "MB" or "100".
+bool IsSpacedWord(gunichar character) {
+    return g_unichar_isalnum(character) && !IsUnspaced(character);
+}
+
+// After a space or a mark that closes something, or before one that opens: where the text itself pauses. A space
+// between two words of a script written with spaces, as in "100 MB", is no pause of the text around it.
+bool IsPause(const std::string& text, std::size_t offset) {
+    const std::size_t previous = Previous(text, offset);
+    const gunichar before = At(text, previous), after = At(text, offset);
+    if (g_unichar_isspace(before)) {
+        return previous == 0 || !IsSpacedWord(At(text, Previous(text, previous))) || !IsSpacedWord(after);
+    }
+    return IsClosing(before) || IsOpening(after);
+}
+
+struct Letter {
+    std::size_t offset;
+    gunichar character;
+};
+
+std::vector<Letter> LettersOf(const std::string& text) {
+    std::vector<Letter> letters;
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
+        letters.push_back({static_cast<std::size_t>(at - text.c_str()), g_utf8_get_char(at)});
+    return letters;
+}
+
+// Whether the particle at `i` follows a word: one in kanji or katakana, or a kanji with its one-kana ending, as in
+// "高さの".
+bool FollowsAWord(const std::vector<Letter>& letters, std::size_t i) {
+    if (i == 0) return false;
+    const gunichar before = letters[i - 1].character;
+    if (IsHan(before) || IsKatakana(before)) return true;
+    return i >= 2 && IsHiragana(before) && !IsAmong(before, kParticles) && IsHan(letters[i - 2].character);
+}
+
+// Whether a Japanese word starts at `i`: where the script changes, except into hiragana, which carries on the word
+// before as its ending or its particle; and after a particle that follows a word, as in "誰も|信じない".
+bool StartsJapaneseWord(const std::vector<Letter>& letters, std::size_t i) {
+    const gunichar before = letters[i - 1].character, after = letters[i].character;
+    if (!IsChineseOrJapanese(before) || !IsChineseOrJapanese(after)) return false;
+    if (!IsHiragana(after)) return IsKatakana(before) != IsKatakana(after) || IsHiragana(before);
+    if (!IsHiragana(before) || (IsAmong(after, kSecondParticles) && IsAmong(before, kParticles))) return false;
+    if (before == U'を') return true;
+    if (IsAmong(before, kParticles) && FollowsAWord(letters, i - 1)) return true;
+    return IsAmong(before, kSecondParticles) && i >= 2 && IsAmong(letters[i - 2].character, kParticles) &&
+           FollowsAWord(letters, i - 2);
+}
+
+// Whether the last two of `letters` are Chinese or Japanese and stand right before `offset`, as "玩具" before "，".
+bool FollowsTwoLetters(const std::string& text, const std::vector<std::size_t>& letters, std::size_t offset) {
+    const std::size_t count = letters.size();
+    return count >= 2 && Previous(text, offset) == letters[count - 1] &&
+           Previous(text, letters[count - 1]) == letters[count - 2] &&
+           IsChineseOrJapanese(At(text, letters[count - 1])) && IsChineseOrJapanese(At(text, letters[count - 2]));
+}
+
+bool HasUnspaced(std::string_view text) {
+    return Has(text, [](gunichar c) { return IsUnspaced(c); });
+}
+
+void Add(std::vector<Keep>& keeps, const std::string& text, std::size_t begin, std::size_t end) {
+    while (end > begin && g_unichar_isspace(At(text, Previous(text, end)))) end = Previous(text, end);
+    if (HasUnspaced(std::string_view(text).substr(begin, end - begin))) keeps.push_back({begin, end});
+}
+
+// Each split where it pauses, as it would be on its own.
+void AddNames(std::vector<Keep>& keeps, const std::string& text, const std::vector<std::size_t>& pauses) {
+    for (const std::string& name : RunLocal<Names>().names) {
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + name.size())) {
+            std::size_t from = at;
+            for (const std::size_t pause : pauses) {
+                if (pause <= at || pause >= at + name.size()) continue;
+                Add(keeps, text, from, pause);
+                from = pause;
+            }
+            Add(keeps, text, from, at + name.size());
+        }
+    }
+}
+
+void AddJapaneseWords(std::vector<Keep>& keeps, const std::string& text, const std::vector<std::size_t>& pauses) {
+    if (!Has(text, IsKana)) return;
+    const std::vector<Letter> letters = LettersOf(text);
+    std::vector<std::size_t> starts = pauses;
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        if (StartsJapaneseWord(letters, i)) starts.push_back(letters[i].offset);
+    }
+    std::ranges::sort(starts);
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) Add(keeps, text, starts[i], starts[i + 1]);
+}
+
+void AddThaiWords(std::vector<Keep>& keeps, const std::string& text) {
+    for (const std::string_view word : kWholeThaiWords) {
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+            keeps.push_back({at, at + word.size()});
+    }
+}
+
+// A word of a script written with spaces that opens a paragraph, with the letter after it, as in "Tumbletta 会": alone
+// on the first line, it would read as a heading.
+void AddOpeningWords(std::vector<Keep>& keeps, const std::string& text) {
+    for (std::size_t start = 0; start < text.size(); start = text.find('\n', start) + 1) {
+        std::size_t at = start;
+        while (at < text.size() && IsSpacedWord(At(text, at))) at = g_utf8_next_char(text.c_str() + at) - text.c_str();
+        const std::size_t space = at;
+        while (at < text.size() && text[at] == ' ') ++at;
+        if (space > start && at > space && at < text.size() && IsUnspaced(At(text, at)))
+            keeps.push_back({start, static_cast<std::size_t>(g_utf8_next_char(text.c_str() + at) - text.c_str())});
+        if (text.find('\n', start) == std::string::npos) break;
+    }
+}
+
+// Such as "из-за" and "чей-то", whose parts a reader takes for one word.
+void AddHyphenedWords(std::vector<Keep>& keeps, const std::string& text) {
+    const std::vector<Letter> letters = LettersOf(text);
+    const auto inWord = [&](std::size_t i) { return g_unichar_isalnum(letters[i].character); };
+    const auto joins = [&](std::size_t i) {
+        return letters[i].character == '-' && i > 0 && i + 1 < letters.size() && inWord(i - 1) && inWord(i + 1);
+    };
+    for (std::size_t i = 1; i + 1 < letters.size(); ++i) {
+        if (letters[i].character != '-' || !IsCyrillic(letters[i - 1].character) ||
+            !IsCyrillic(letters[i + 1].character))
+            continue;
+        std::size_t begin = i - 1, end = i + 1;
+        while (begin > 0 && (inWord(begin - 1) || joins(begin - 1))) --begin;
+        while (end + 1 < letters.size() && (inWord(end + 1) || joins(end + 1))) ++end;
+        const std::size_t endOffset = end + 1 < letters.size() ? letters[end + 1].offset : text.size();
+        keeps.push_back({letters[begin].offset, endOffset});
+        i = end;
+    }
+}
+
+}  // namespace
+
+bool IsUnspaced(char32_t character) {
+    return IsThai(character) || IsChineseOrJapanese(character);
+}
+
+bool HasChineseOrJapanese(std::string_view text) {
+    return Has(text, IsChineseOrJapanese);
+}
+
+bool HasAsianLetters(std::string_view text) {
+    return Has(text, IsAsian);
+}
+
+bool MayHoldKeeps(std::string_view text) {
+    return Contains(text, "-") || HasUnspaced(text);
+}
+
+void SetNames(std::vector<std::string> names) {
+    std::erase_if(names, [](const std::string& name) {
+        return g_utf8_strlen(name.c_str(), std::ssize(name)) < 2 || !HasUnspaced(name);
+    });
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    RunLocal<Names>().names = std::move(names);
+}
+
+std::vector<Keep> Joined(const std::string& text) {
+    std::vector<Keep> spans;
+    const auto keep = [&](std::size_t begin, std::size_t end) {
+        if (end > begin) spans.push_back({begin, end});
+    };
+    std::size_t word = 0, katakana = std::string::npos;
+    bool korean = false;
+    std::vector<std::size_t> letters, words;  // Where each starts, in the paragraph so far.
+    gunichar lastLetter = 0;
+    for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
+        const std::size_t offset = at - text.c_str();
+        const gunichar character = *at ? g_utf8_get_char(at) : 0;
+        const bool space = character == 0 || g_unichar_isspace(character);
+        if (space) {
+            if (korean) keep(word, offset);
+            korean = false;
+            word = offset + 1;
+        } else if (IsKorean(character)) {
+            korean = true;
+        }
+        if (IsKatakana(character) && katakana == std::string::npos) katakana = offset;
+        if (!IsKatakana(character) && katakana != std::string::npos) {
+            keep(katakana, offset);
+            katakana = std::string::npos;
+        }
+        const std::size_t next = g_utf8_next_char(at) - text.c_str();
+        if (character != 0 && IsClosing(character) && FollowsTwoLetters(text, letters, offset)) {
+            keep(letters[letters.size() - 2], next);
+        }
+        if (character != 0 && IsLetter(character)) {
+            letters.push_back(offset);
+            words.push_back(IsChineseOrJapanese(character) ? offset : word);
+            lastLetter = character;
+        }
+        const bool paragraphEnd = character == 0 || character == '\n';
+        if ((paragraphEnd || EndsSentence(character)) && letters.size() > 3 && IsChineseOrJapanese(lastLetter)) {
+            keep(words[letters.size() - 3], paragraphEnd ? offset : next);
+        }
+        if (paragraphEnd) {
+            letters.clear();
+            words.clear();
+        }
+        if (character == 0) break;
+    }
+    return spans;
+}
+
+std::vector<Keep> KeepsOf(const std::string& text, const std::vector<std::size_t>& breaks) {
+    std::vector<std::size_t> pauses{0};
+    for (const std::size_t at : breaks) {
+        if (at > 0 && at < text.size() && IsPause(text, at)) pauses.push_back(at);
+    }
+    pauses.push_back(text.size());
+    std::vector<Keep> keeps;
+    AddNames(keeps, text, pauses);
+    for (std::size_t i = 0; i + 1 < pauses.size(); ++i) Add(keeps, text, pauses[i], pauses[i + 1]);
+    AddJapaneseWords(keeps, text, pauses);
+    AddThaiWords(keeps, text);
+    AddOpeningWords(keeps, text);
+    AddHyphenedWords(keeps, text);
+    return keeps;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What each script asks of the lines that its texts break into, in one place. Thai, Chinese and Japanese may break
+// between almost any two letters, so a line rather breaks after a space or a mark such as "、", or between two words,
+// and inside such a stretch only when the stretch is longer than the line.
+namespace engine {
+
+// Thai, Chinese or Japanese: written without spaces between words.
+bool IsUnspaced(char32_t character);
+// Chinese or Japanese, whose lines are balanced rather than the first filled.
+bool HasChineseOrJapanese(std::string_view text);
+// Thai, Chinese, Japanese or Korean: drawn in the fall-back fonts, and given spaces that only mark where a line may
+// wrap.
+bool HasAsianLetters(std::string_view text);
+// Whether it may hold a stretch to keep on one line: in Thai, Chinese or Japanese, or a word such as "из-за".
+bool MayHoldKeeps(std::string_view text);
+
+// Names that other texts take in, such as a world's in "<world> is locked". Inside a sentence a name breaks only
+// where it would on its own.
+void SetNames(std::vector<std::string> names);
+
+// A stretch of text to keep on one line.
+struct Keep {
+    std::size_t begin = 0;  // In bytes.
+    std::size_t end = 0;    // Before the spaces that end it.
+    float width = 0;        // For whoever measures it.
+};
+
+// Those that the script keeps together whatever the room: a Korean word, which ends only at a space; a word written
+// in katakana; the last three letters of a Chinese or Japanese sentence, so that a verb keeps its ending and a last
+// line holds more than a kana or two; and the two letters before a Chinese or Japanese mark such as "，", so that no
+// line holds a lone letter and its mark.
+std::vector<Keep> Joined(const std::string& text);
+
+// Those to keep on one line while they fit on one: the stretches between two pauses, the names, Japanese words,
+// Thai words that the dictionary lacks, and words joined by a hyphen in Cyrillic. `breaks` are the offsets, in order,
+// where the script lets a line break.
+std::vector<Keep> KeepsOf(const std::string& text, const std::vector<std::size_t>& breaks);
+
+}  // namespace engine
