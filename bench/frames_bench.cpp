@@ -1,6 +1,8 @@
 #include <numeric>
 
 #include "bare_loop.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "timed_game.h"
 
@@ -30,6 +32,9 @@ void DrawnMachineFrame(benchmark::State& state) {
     game.Step(5);
     for ([[maybe_unused]] auto once : state) ReportFrames(state, game.Record([&] { game.Step(kSeconds); }));
     state.counters["times_bare"] = state.counters["median_ms"] / bare;
+    // What the frame costs llvmpipe or the software renderer is mostly the pixels that it colours.
+    const glm::ivec2 surface = engine::screen::SurfacePixels();
+    state.counters["screens_drawn"] = static_cast<double>(engine::PixelsDrawn()) / (surface.x * surface.y);
 }
 BENCHMARK(DrawnMachineFrame)->Iterations(1);
 

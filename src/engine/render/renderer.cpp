@@ -17,6 +17,7 @@ constexpr float kMostScreenSquares = 2.4f;  // A little more than the tallest sc
 struct RenderState {
     std::optional<ColorMatrix> filter;
     std::size_t textureBytes = 0;
+    std::size_t pixelsDrawn = 0;
 };
 
 SDL_Color ToSdl(Color color) {
@@ -72,6 +73,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
     textures_->BeginFrame(ColorFilter());
+    RunLocal<RenderState>().pixelsDrawn = 0;
     const std::vector<Quad> quads = CollectQuads();
     const Vec2 restScale(screen::Pixels().x / screen::kWidth);
     for (const Quad& quad : quads) {
@@ -110,6 +112,7 @@ void Renderer::Draw(const Quad& quad, const Affine& toSurface) {
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(target_, tint.r, tint.g, tint.b, tint.a);
         SDL_RenderFillRect(target_, &area);
+        Count(area);
         return;
     }
 
@@ -119,19 +122,36 @@ void Renderer::Draw(const Quad& quad, const Affine& toSurface) {
     SDL_Texture* handle = texture->handle.get();
     SDL_SetTextureBlendMode(handle,
                             texture->opaque && upright && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (quad.sweep != 1) return DrawSweep(target_, handle, quad, toSurface);
-    SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(handle, tint.a);
+    if (quad.sweep != 1) {
+        Count(ToSdl(toSurface.Bounds(quad.rect)));
+        return DrawSweep(target_, handle, quad, toSurface);
+    }
 
     const Vec2 pixels = texture->size;
     const SDL_Rect source = ToSdl(
         Rect{Vec2(quad.part.min.x, 1 - quad.part.max.y) * pixels, Vec2(quad.part.max.x, 1 - quad.part.min.y) * pixels});
+    const std::vector<Coverage::Area> parts = texture->coverage.PartsToDraw({source.x, source.y, source.w, source.h});
+    if (parts.empty()) return;
+    SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(handle, tint.a);
+
     if (upright) {
         // On whole pixels: slices meet without a seam, and a picture at its own size stays sharp.
         SDL_Rect area = ToSdl(toSurface.Bounds(quad.rect));
         const bool ownSize = whole && texture->size == wanted && quad.wholeSize == quad.rect.Size();
         if (ownSize && !texture->opaque) area = {area.x, area.y, wanted.x, wanted.y};
-        SDL_RenderCopy(target_, handle, &source, &area);
+        if (area.w != source.w || area.h != source.h) {
+            SDL_RenderCopy(target_, handle, &source, &area);
+            Count(area);
+            return;
+        }
+        // Texel for pixel, the parts that show land where they would have in the whole, and the empty rest is left out.
+        for (const Coverage::Area& part : parts) {
+            const SDL_Rect from{part.x, part.y, part.width, part.height};
+            const SDL_Rect to{area.x + part.x - source.x, area.y + part.y - source.y, part.width, part.height};
+            SDL_RenderCopy(target_, handle, &from, &to);
+            Count(to);
+        }
         return;
     }
     // The surface's y points down, so a picture that is not mirrored has a negative determinant here.
@@ -142,6 +162,13 @@ void Renderer::Draw(const Quad& quad, const Affine& toSurface) {
     const SDL_FRect area{corner.x, corner.y, size.x, size.y};
     SDL_RenderCopyExF(target_, handle, &source, &area, Degrees(std::atan2(right.y, right.x)), nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    Count(ToSdl(toSurface.Bounds(quad.rect)));
+}
+
+void Renderer::Count(const SDL_Rect& area) {
+    const Rect drawn{{area.x, area.y}, {area.x + area.w, area.y + area.h}};
+    const Rect seen = clip_ ? drawn.Overlap(*clip_) : drawn;
+    if (!seen.IsEmpty()) RunLocal<RenderState>().pixelsDrawn += static_cast<std::size_t>(seen.Size().x * seen.Size().y);
 }
 
 void SetColorFilter(std::optional<ColorMatrix> filter) {
@@ -171,6 +198,10 @@ Bitmap CaptureScreen() {
 
 std::size_t TextureBytes() {
     return RunLocal<RenderState>().textureBytes;
+}
+
+std::size_t PixelsDrawn() {
+    return RunLocal<RenderState>().pixelsDrawn;
 }
 
 }  // namespace engine

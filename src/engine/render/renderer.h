@@ -5,6 +5,7 @@
 
 #include "engine/render/graphic.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace engine {
@@ -22,6 +23,7 @@ public:
 private:
     void Draw(const Quad& quad, const Affine& toSurface);
     void SetClip(const Rect& surfaceRect);
+    void Count(const SDL_Rect& area);
 
     SDL_Renderer* target_;
     std::unique_ptr<TextureCache> textures_;
@@ -38,5 +40,9 @@ Bitmap CaptureScreen();
 
 // The size of the textures that the last drawn frame left in memory.
 std::size_t TextureBytes();
+
+// The pixels that the last drawn frame coloured within its clips, once for every layer drawn over them; a turned
+// picture counts the upright box around it.
+std::size_t PixelsDrawn();
 
 }  // namespace engine

@@ -71,11 +71,13 @@ void TextureCache::Request(const std::shared_ptr<const Picture>& picture, Look l
     }
 
     const Pixels size = settled ? wanted : glm::max(wanted, atRest);
-    const auto task = std::make_shared<std::packaged_task<Bitmap()>>([picture, size, look, filter = filter_] {
-        Bitmap bitmap = picture->Rasterise(size.x, size.y);
-        bitmap.Apply(look);
-        if (filter) bitmap.Apply(*filter);
-        return bitmap;
+    const auto task = std::make_shared<std::packaged_task<Rastered()>>([picture, size, look, filter = filter_] {
+        Rastered done{.bitmap = picture->Rasterise(size.x, size.y)};
+        done.bitmap.Apply(look);
+        if (filter) done.bitmap.Apply(*filter);
+        done.opaque = done.bitmap.IsOpaque();
+        if (!done.opaque) done.coverage = Coverage(done.bitmap);
+        return done;
     });
     entry.rasters.push_back({.texture = {.size = size}, .pending = task->get_future(), .lastUsed = frame_});
     picture->mainThreadOnly ? (*task)() : pool_.Post([task] { (*task)(); });
@@ -97,14 +99,16 @@ void TextureCache::Collect() {
 
 void TextureCache::Upload(Entry& entry, Raster& raster) {
     try {
-        const Bitmap bitmap = raster.pending.get();
+        Rastered done = raster.pending.get();
+        const Bitmap& bitmap = done.bitmap;
         SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                                  bitmap.width, bitmap.height);
         if (!texture) throw std::runtime_error(SDL_GetError());
         SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         raster.texture.handle.reset(texture, &SDL_DestroyTexture);
-        raster.texture.opaque = bitmap.IsOpaque();
+        raster.texture.opaque = done.opaque;
+        raster.texture.coverage = std::move(done.coverage);
         bytes_ += BytesOf(raster.texture);
     } catch (const std::exception& error) {
         entry.broken = true;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/task_pool.h"
+#include "engine/render/coverage.h"
 #include "engine/render/picture.h"
 
 struct SDL_Renderer;
@@ -24,6 +25,7 @@ public:
         Pixels size{};
         std::shared_ptr<SDL_Texture> handle;
         bool opaque = false;
+        Coverage coverage;
     };
 
     // With `exact`, every picture is rasterised at its size before it is drawn, however long that takes.
@@ -38,9 +40,14 @@ public:
     std::size_t Bytes() const { return bytes_; }
 
 private:
+    struct Rastered {
+        Bitmap bitmap;
+        bool opaque = false;
+        Coverage coverage;
+    };
     struct Raster {
         Texture texture;
-        std::future<Bitmap> pending;
+        std::future<Rastered> pending;
         std::int64_t lastUsed = 0;
     };
     struct Demand {

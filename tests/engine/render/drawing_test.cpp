@@ -15,7 +15,7 @@ namespace {
 
 using theme::At;
 
-constexpr std::uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff;
+constexpr std::uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff;
 
 class DrawingTest : public EngineTest {
 protected:
@@ -42,6 +42,42 @@ TEST_F(DrawingTest, OrderClippingFillAndTheFilterShowInThePicture) {
 
     engine::SetColorFilter(engine::ColorMatrix{0, 0, 1, 0, 1, 0, 1, 0, 0});
     EXPECT_EQ(engine::CaptureScreen().At(250, 50), kBlue);
+}
+
+// Two specks on a transparent square of 100: red at (10, 10), 4 across, and green at (70, 60), 6 across.
+Sprite Specks() {
+    engine::Bitmap bitmap{100, 100, std::vector<std::uint32_t>(100 * 100)};
+    const auto speck = [&](int left, int top, int side, std::uint32_t argb) {
+        for (int y = top; y < top + side; ++y) std::fill_n(&bitmap.pixels[y * 100 + left], side, argb);
+    };
+    speck(10, 10, 4, kRed);
+    speck(70, 60, 6, kGreen);
+    return Sprite::Decode(bitmap.EncodePng());
+}
+
+TEST_F(DrawingTest, WhatIsEmptyInAPictureIsLeftUndrawnAndWhatShowsIsDrawnAsBefore) {
+    constexpr std::size_t kScreen = 540 * 960, kSpecks = 100 * 100;
+    Block(canvas, At::Fill(), kBlue);
+    Image& alone = theme::Picture(canvas, "Alone", Specks(), At::Sized(100, 100));
+    engine::Bitmap picture = engine::CaptureScreen();
+    EXPECT_LT(engine::PixelsDrawn(), kScreen + kSpecks / 10);
+    EXPECT_EQ(picture.At(220 + 10, 430 + 13), kRed);
+    EXPECT_EQ(picture.At(220 + 75, 430 + 60), kGreen);
+    EXPECT_EQ(picture.At(220 + 14, 430 + 10), kBlue);
+    EXPECT_EQ(picture.At(220 + 50, 430 + 50), kBlue);
+
+    alone.fillAmount = 0.05f;  // What is left has nothing in it.
+    engine::CaptureScreen();
+    EXPECT_EQ(engine::PixelsDrawn(), kScreen);
+
+    // Tiles go up from the bottom left, so the top row shows only the lower 60 rows of a tile, and the right-hand
+    // column only the left 40 columns.
+    alone.GetNode().SetActive(false);
+    theme::Picture(canvas, "Tiled", Specks(), At::Fill()).mode = Image::Mode::Tile;
+    picture = engine::CaptureScreen();
+    EXPECT_LT(engine::PixelsDrawn(), kScreen + kScreen / 10);
+    EXPECT_EQ(std::ranges::count(picture.pixels, kRed), 6 * 9 * 4 * 4);
+    EXPECT_EQ(std::ranges::count(picture.pixels, kGreen), 5 * 10 * 6 * 6);
 }
 
 TEST_F(DrawingTest, ScreensOutsideThePortraitShapesAreLetterboxed) {

@@ -2,6 +2,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "play/worlds/worlds_test_support.h"
 #include "scenes/machine/machine_layout.h"
@@ -28,6 +29,21 @@ TEST_F(CabinetTest, TheCandyCabinetLightsItsBulbsInColoursAndStarsDriftThroughIt
     EXPECT_NEAR(far->tileOffset.x - farBefore.x, 0.1f, 0.01f);
     EXPECT_NEAR(far->tileOffset.y - farBefore.y, 0.04f, 0.01f);
     EXPECT_GT(glm::distance(near->tileOffset, nearBefore), 0.05f);
+}
+
+// Each layer of stars covers the glass; drawn whole, with the empty sky between the stars, the two cost twice its area.
+TEST_F(CabinetTest, TheCandyCabinetsStarsCostAFractionOfTheSkyTheyDriftThrough) {
+    StartWith(Profile().TutorialDone());
+    Node& far = *engine::scenes::Find("DriftFar");
+    Node& near = *engine::scenes::Find("DriftNear");
+    const float glass = far.Size().x * far.Size().y;
+    engine::CaptureScreen();
+    const auto withStars = static_cast<float>(engine::PixelsDrawn());
+    far.SetActive(false);
+    near.SetActive(false);
+    engine::CaptureScreen();
+    const auto withoutStars = static_cast<float>(engine::PixelsDrawn());
+    EXPECT_LT(withStars - withoutStars, glass / 3);
 }
 
 TEST_F(CabinetTest, HerShadowFollowsHerAlongTheFloorAndStaysOutOfTheWorlds) {
