@@ -1,6 +1,7 @@
 #include "services/ads/video_reward_promise.h"
 
 #include <array>
+#include <string>
 
 #include "engine/core/log.h"
 #include "foundation/player/player_manager.h"
@@ -32,10 +33,23 @@ const Keys& KeysOf(Kind kind) {
     return kKeys.at(static_cast<size_t>(kind));
 }
 
+// Saves from before each kind had keys of its own stamped every payment under the coins' key, beside the one kind that
+// was owed: the stamp goes to that kind, and the old key goes.
+void AdoptSharedPayingStamp() {
+    const Keys& coins = KeysOf(Kind::Coins);
+    if (Prefs().HasKey(coins.owed) || !Prefs().HasKey(coins.paying)) return;
+    const std::string stamp = Prefs().GetString(coins.paying);
+    for (const Keys& keys : kKeys)
+        if (Prefs().HasKey(keys.owed) && !Prefs().HasKey(keys.paying)) Prefs().SetString(keys.paying, stamp);
+    Prefs().DeleteKey(coins.paying);
+    Prefs().Flush();
+}
+
 }  // namespace
 
 void Make(const Reward& reward) {
     if (reward.amount <= 0) return;
+    AdoptSharedPayingStamp();
     const Keys& keys = KeysOf(reward.kind);
     Prefs().SetInt(keys.owed, reward.amount);
     Prefs().DeleteKey(keys.paying);
@@ -64,6 +78,7 @@ void Forget(Kind kind) {
 }
 
 void KeepLeftOver(Kind kind, const std::function<void(int)>& pay) {
+    AdoptSharedPayingStamp();
     const Keys& keys = KeysOf(kind);
     if (!Prefs().HasKey(keys.owed)) return;
     const int amount = Prefs().GetInt(keys.owed);
