@@ -17,7 +17,8 @@ struct Keys {
     const char* owed;
     // Set just before the reward is granted: a save made at this moment or later holds it.
     const char* paying;
-    const char* name;  // For the log.
+    const char* name;               // For the log.
+    const char* subject = nullptr;  // For a kind whose reward goes to one of several things.
 };
 
 // In the order of Kind.
@@ -25,7 +26,7 @@ constexpr std::array<Keys, 5> kKeys{{
     {"VideoCoinsOwed", "VideoCoinsPaying", "coins"},
     {"VideoSpinsOwed", "VideoSpinsPaying", "daily spin"},
     {"VideoChestsOwed", "VideoChestsPaying", "premium chest"},
-    {"VideoResetsOwed", "VideoResetsPaying", "machine reset"},
+    {"VideoResetsOwed", "VideoResetsPaying", "machine reset", "VideoResetsMachine"},
     {"VideoBalloonCoinsOwed", "VideoBalloonCoinsPaying", "balloon coins"},
 }};
 
@@ -52,6 +53,7 @@ void Make(const Reward& reward) {
     AdoptSharedPayingStamp();
     const Keys& keys = KeysOf(reward.kind);
     Prefs().SetInt(keys.owed, reward.amount);
+    if (keys.subject) Prefs().SetString(keys.subject, reward.subject);
     Prefs().DeleteKey(keys.paying);
     Prefs().Flush();
 }
@@ -74,7 +76,13 @@ void Forget(Kind kind) {
     if (!Prefs().HasKey(keys.owed) && !Prefs().HasKey(keys.paying)) return;
     Prefs().DeleteKey(keys.owed);
     Prefs().DeleteKey(keys.paying);
+    if (keys.subject) Prefs().DeleteKey(keys.subject);
     Prefs().Flush();
+}
+
+std::string Subject(Kind kind) {
+    const Keys& keys = KeysOf(kind);
+    return keys.subject ? Prefs().GetString(keys.subject) : std::string();
 }
 
 void KeepLeftOver(Kind kind, const std::function<void(int)>& pay) {
