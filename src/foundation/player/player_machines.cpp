@@ -84,6 +84,12 @@ void PlayerManager::ForgetItemsInTheMachine() {
     SaveAllowed = false;
 }
 
+void PlayerManager::RefillMachineAway(const std::string& machineId) {
+    // As only a finished tutorial spawns fresh items.
+    if (IsTutorialDone()) player.itemsInTheMachineByMachine.Remove(machineId);
+    AddMachineResets(false, machineId);
+}
+
 int& PlayerManager::CheckCurrentMachineResets(const std::string& machineId) {
     return player.currentMachineResetsByMachine.FindOrAdd(MachineOrCurrent(machineId), player.currentMachineResets);
 }

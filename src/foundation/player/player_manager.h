@@ -214,6 +214,8 @@ public:
     void SetItemsInTheMachine();
     // A refill is on its way: until its fresh items are saved, a save holds none, so a start after a kill fills anew.
     void ForgetItemsInTheMachine();
+    // Refills a machine that the player is not in: it fills afresh when the player enters it.
+    void RefillMachineAway(const std::string& machineId);
     const PlayerData::Map<std::vector<ItemPlayerData>>& GetMachinesContent() const {
         return player.itemsInTheMachineByMachine;
     }

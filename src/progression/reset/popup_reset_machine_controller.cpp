@@ -31,6 +31,18 @@ bool HasFreeReset() {
     return PlayerManager::Instance()->GetFreeResetsAmount() > 0;
 }
 
+// A refill that a video earned goes to the machine it was watched in: its popup refills it while the player is there,
+// and otherwise it is refilled where it waits, to fill afresh as the player enters it.
+void RefillForVideo(const Ref<PopupResetMachineController>& popup, const std::string& machineId) {
+    PlayerManager& player = *PlayerManager::Instance();
+    const Machine* machine = Machine::GetMachineById(player.MachineOrCurrent(machineId));
+    if (!machine) return;
+    player.SetAdMachineCooldown(machine->id, platform::Clock().Now().AddSeconds(machine->adCooldown));
+    if (popup && machine->id == player.GetCurrentMachine()) return popup->ResetMachineAfterVideo();
+    player.RefillMachineAway(machine->id);
+    player.IncreaseDailyTaskWithType("RESET_MACHINE", 1);
+}
+
 }  // namespace
 
 void PopupResetMachineController::ShowPopup() {
@@ -102,22 +114,24 @@ void PopupResetMachineController::ChargeGemsAndResetTheMachine() {
 
 void PopupResetMachineController::ResetMachineViewingAd() {
     if (_isReseting) return;
-    const auto answer = OwnedBy(*this, [this](bool success) { ResetMachineWithAdCallback(success); });
-    AdManager::Instance()->RewardWithAd(answer, {video_reward_promise::Kind::MachineReset, 1, *this});
+    const Ref<PopupResetMachineController> popup = this;
+    const std::string& machineId = CurrentMachine().id;
+    const auto answer = [popup, machineId](bool success) {
+        if (success) RefillForVideo(popup, machineId);
+    };
+    AdManager::Instance()->RewardWithAd(answer, {video_reward_promise::Kind::MachineReset, 1, {}, machineId});
 }
 
 Routine PopupResetMachineController::PayForUnansweredVideo() {
     // The claw game hears only of the requests that are made after its systems exist.
     const Ref<GameController> game = engine::scenes::FindFirst<GameController>();
     co_await Until([game] { return game && game->HasSystems(); });
-    video_reward_promise::KeepLeftOver(video_reward_promise::Kind::MachineReset,
-                                       [this](int) { ResetMachineWithAdCallback(true); });
+    video_reward_promise::KeepLeftOver(video_reward_promise::Kind::MachineReset, [this](int) {
+        RefillForVideo(this, video_reward_promise::Subject(video_reward_promise::Kind::MachineReset));
+    });
 }
 
-void PopupResetMachineController::ResetMachineWithAdCallback(bool success) {
-    if (!success) return;
-    const Machine& machine = CurrentMachine();
-    PlayerManager::Instance()->SetAdMachineCooldown(machine.id, platform::Clock().Now().AddSeconds(machine.adCooldown));
+void PopupResetMachineController::ResetMachineAfterVideo() {
     ResetMachine();
     if (visible) HidePopup();
 }

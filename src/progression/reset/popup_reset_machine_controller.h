@@ -15,7 +15,7 @@ public:
     void ResetMachineForFree();
     void ChargeGemsAndResetTheMachine();  // In the machine's reset currency, which may also be coins.
     void ResetMachineViewingAd();
-    void ResetMachineWithAdCallback(bool success);
+    void ResetMachineAfterVideo();  // Once the video's machine has been put on its cooldown.
     void ResetMachine();
 
     void RefreshResettingContents();

@@ -29,6 +29,11 @@ auto Logs(const char* line) {
     return [line] { engine::log::Info("{}", line); };
 }
 
+// What a coins promise pays when no answer does.
+void GiveCoins(int coins) {
+    PlayerManager::Instance()->GiveCoins(coins);
+}
+
 }  // namespace
 
 void AdManager::OnEnable() {
@@ -70,8 +75,7 @@ void AdManager::OnStart() {
 
 Routine AdManager::PayForUnansweredVideo() {
     co_await InitializationManager::Ready();
-    video_reward_promise::KeepLeftOver(video_reward_promise::Kind::Coins,
-                                       [](int coins) { PlayerManager::Instance()->GiveCoins(coins); });
+    video_reward_promise::KeepLeftOver(video_reward_promise::Kind::Coins, GiveCoins);
 }
 
 void AdManager::OnAppPause(bool paused) {
@@ -161,7 +165,10 @@ void AdManager::FinishVideo(bool rewarded) {
     const bool isPromised = promised.amount > 0;
     const auto pay = [&] { engine::Guarded(*this, [&] { answer(true); }); };
     if (answer && rewarded && isPromised && promised.IsPayerGone()) {
-        // Its answer would pay nothing, so the promise waits for the feature.
+        // Its answer would pay nothing. Coins are paid here at once, as a later video of their kind would replace
+        // their promise; other kinds wait for their feature.
+        if (promised.kind == video_reward_promise::Kind::Coins)
+            video_reward_promise::Keep(promised.kind, [&] { GiveCoins(promised.amount); });
     } else if (answer && rewarded) {
         isPromised ? video_reward_promise::Keep(promised.kind, pay) : pay();
     } else {

@@ -13,7 +13,7 @@ public:
     // show answers false at once. While IsReady() is false nothing happens and there is no answer. A second request
     // takes the place of the first. Name what the answer grants: from the moment the video earns it until the answer
     // has been saved it is kept where a game that is killed finds it at its next start. An answer whose named payer
-    // has gone is not given, and its feature pays the promise when it is next ready.
+    // has gone is not given: coins are then paid here at once, and other kinds by their feature when it is next ready.
     void RewardWithAd(std::function<void(bool)> onResult, video_reward_promise::Reward promised = {});
     bool IsReady() const { return rewardedVideoAvailability; }
 

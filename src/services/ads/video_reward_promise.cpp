@@ -1,6 +1,7 @@
 #include "services/ads/video_reward_promise.h"
 
 #include <array>
+#include <string>
 
 #include "engine/core/log.h"
 #include "foundation/player/player_manager.h"
@@ -16,7 +17,8 @@ struct Keys {
     const char* owed;
     // Set just before the reward is granted: a save made at this moment or later holds it.
     const char* paying;
-    const char* name;  // For the log.
+    const char* name;               // For the log.
+    const char* subject = nullptr;  // For a kind whose reward goes to one of several things.
 };
 
 // In the order of Kind.
@@ -24,7 +26,7 @@ constexpr std::array<Keys, 5> kKeys{{
     {"VideoCoinsOwed", "VideoCoinsPaying", "coins"},
     {"VideoSpinsOwed", "VideoSpinsPaying", "daily spin"},
     {"VideoChestsOwed", "VideoChestsPaying", "premium chest"},
-    {"VideoResetsOwed", "VideoResetsPaying", "machine reset"},
+    {"VideoResetsOwed", "VideoResetsPaying", "machine reset", "VideoResetsMachine"},
     {"VideoBalloonCoinsOwed", "VideoBalloonCoinsPaying", "balloon coins"},
 }};
 
@@ -32,12 +34,26 @@ const Keys& KeysOf(Kind kind) {
     return kKeys.at(static_cast<size_t>(kind));
 }
 
+// Saves from before each kind had keys of its own stamped every payment under the coins' key, beside the one kind that
+// was owed: the stamp goes to that kind, and the old key goes.
+void AdoptSharedPayingStamp() {
+    const Keys& coins = KeysOf(Kind::Coins);
+    if (Prefs().HasKey(coins.owed) || !Prefs().HasKey(coins.paying)) return;
+    const std::string stamp = Prefs().GetString(coins.paying);
+    for (const Keys& keys : kKeys)
+        if (Prefs().HasKey(keys.owed) && !Prefs().HasKey(keys.paying)) Prefs().SetString(keys.paying, stamp);
+    Prefs().DeleteKey(coins.paying);
+    Prefs().Flush();
+}
+
 }  // namespace
 
 void Make(const Reward& reward) {
     if (reward.amount <= 0) return;
+    AdoptSharedPayingStamp();
     const Keys& keys = KeysOf(reward.kind);
     Prefs().SetInt(keys.owed, reward.amount);
+    if (keys.subject) Prefs().SetString(keys.subject, reward.subject);
     Prefs().DeleteKey(keys.paying);
     Prefs().Flush();
 }
@@ -60,10 +76,17 @@ void Forget(Kind kind) {
     if (!Prefs().HasKey(keys.owed) && !Prefs().HasKey(keys.paying)) return;
     Prefs().DeleteKey(keys.owed);
     Prefs().DeleteKey(keys.paying);
+    if (keys.subject) Prefs().DeleteKey(keys.subject);
     Prefs().Flush();
 }
 
+std::string Subject(Kind kind) {
+    const Keys& keys = KeysOf(kind);
+    return keys.subject ? Prefs().GetString(keys.subject) : std::string();
+}
+
 void KeepLeftOver(Kind kind, const std::function<void(int)>& pay) {
+    AdoptSharedPayingStamp();
     const Keys& keys = KeysOf(kind);
     if (!Prefs().HasKey(keys.owed)) return;
     const int amount = Prefs().GetInt(keys.owed);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/ref.h"
 
@@ -20,6 +21,7 @@ struct Reward {
     // The object whose answer pays, for an answer that does nothing once its owner has gone: a promise that outlives
     // it is kept for the feature to pay.
     std::optional<engine::Ref<const engine::Object>> payer;
+    std::string subject;  // What the reward goes to, where there are several: the machine that a refill fills.
 
     bool IsPayerGone() const { return payer && !*payer; }
 };
@@ -32,6 +34,8 @@ void Make(const Reward& reward);
 // Runs `pay`, which grants what was promised of `kind`, then saves the player at once and forgets the promise.
 void Keep(Kind kind, const std::function<void()>& pay);
 void Forget(Kind kind);
+// What the promise of `kind` names as its subject; empty when it names none, as a promise from an older save.
+std::string Subject(Kind kind);
 // Once the feature that owns `kind` is ready: runs `pay` with the amount that was promised of that kind and not yet
 // paid, unless the last save at start already held it. Promises of other kinds are left for their own features.
 void KeepLeftOver(Kind kind, const std::function<void(int amount)>& pay);

@@ -118,9 +118,18 @@ TEST_F(RefillTest, AVideoRefillOutlivesAKillBeforeTheMachineFills) {
 }
 
 // The answer comes a second after the video, when the popup that pays it may have gone with the machine's scene: the
-// refill then waits for the machine to come back.
-TEST_F(RefillTest, AVideoRefillWaitsForAPlayerWhoLeavesTheMachineBeforeItsAnswer) {
-    StartWith(Profile().TutorialDone().Coins(0).Items({"COIN_01", "GEM_01"}));
+// machine is refilled where it waits, and another that the player enters meanwhile is left as it was.
+TEST_F(RefillTest, AVideoRefillGoesToItsMachineThoughThePlayerLeavesItBeforeTheAnswer) {
+    static constexpr char kSecond[] = "MACHINE_0002";
+    StartWith(Profile().TutorialDone().Coins(0).Toys(1, 40).Items({"COIN_01", "GEM_01"}).Record([](PlayerData& player) {
+        player.machinesUnlocked = {kSecond};
+        player.machineUnlockedSeenNotifications = {::Machine::kFirstId, kSecond};
+        player.machineUnlockedPrizeRedeemed = {::Machine::kFirstId, kSecond};
+    }));
+    const auto coolsDown = [](const std::string& machine) {
+        return PlayerManager::Instance()->GetAdMachineCooldown(machine) > platform::Clock().Now();
+    };
+    resetsAtStart = Resets();
     Tap("RefillButton");
     TapAtOnce("PopupResetMachine/WatchAd");
     Step(platform::StandInAds::kAdSeconds + 0.05);
@@ -128,17 +137,34 @@ TEST_F(RefillTest, AVideoRefillWaitsForAPlayerWhoLeavesTheMachineBeforeItsAnswer
     Step(0.05);
     TapAtOnce("WorldsButton");
     WaitUntil([] { return drive::ActiveScene() == scene_names::kWorldSelector; });
-    ASSERT_LT(PlayerManager::Instance()->GetAdMachineCooldown(::Machine::kFirstId), platform::Clock().Now())
-        << "the answer came after the machine had gone";
+    Step(1.5);
+    EXPECT_TRUE(coolsDown(::Machine::kFirstId)) << "refilled as the answer came";
+    EXPECT_EQ(Resets(), resetsAtStart + 1);
 
+    Tap("NextWorld");
+    Step(0.5);
+    Tap("Go");
+    EnterMachine();
+    ASSERT_EQ(Player().currentMachine, kSecond);
+    const int secondsResets = Resets();
+    Step(kResetting);
+    EXPECT_FALSE(coolsDown(kSecond));
+    EXPECT_EQ(Resets(), secondsResets);
+
+    Restart();
+    EXPECT_EQ(Resets(), secondsResets);
+    EXPECT_FALSE(coolsDown(kSecond));
+    Tap("WorldsButton");
+    WaitUntil([] { return drive::ActiveScene() == scene_names::kWorldSelector; });
+    Step(0.5);
+    Tap("PreviousWorld");
+    Step(0.5);
     Tap("Go");
     EnterMachine();
     Step(kResetting);
+    EXPECT_EQ(Resets(), resetsAtStart + 1);
     EXPECT_NEAR(Machine().size(), 16, 2);
-    EXPECT_GT(PlayerManager::Instance()->GetAdMachineCooldown(::Machine::kFirstId), platform::Clock().Now());
-    resetsAtStart = Resets();
-    Restart();
-    EXPECT_EQ(Resets(), resetsAtStart);
+    EXPECT_TRUE(coolsDown(::Machine::kFirstId));
     EXPECT_FALSE(platform::Prefs().HasKey("VideoResetsOwed"));
 }
 

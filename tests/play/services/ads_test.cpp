@@ -78,6 +78,26 @@ TEST_F(AdsTest, APromiseWaitsForItsOwnFeatureThroughAVideoOfAnotherKind) {
     EXPECT_FALSE(platform::Prefs().HasKey("VideoResetsOwed"));
 }
 
+// As the coin popup's bonus does when the popup has gone before the answer; a second bonus follows in the same run.
+TEST_F(AdsTest, CoinsWhosePayerHasGoneArePaidThoughAnotherCoinsVideoFollows) {
+    const int before = Player().coins;
+    const auto giveCoins = [](int coins) {
+        return [coins](bool watched) { PlayerManager::Instance()->GiveCoins(watched ? coins : 0); };
+    };
+    auto popup = std::make_unique<engine::Object>();
+    AdManager::Instance()->RewardWithAd(giveCoins(7), {video_reward_promise::Kind::Coins, 7, *popup});
+    Step(platform::StandInAds::kAdSeconds + 0.3);
+    popup.reset();
+    Step(1.5);
+    AdManager::Instance()->RewardWithAd(giveCoins(5), video_reward_promise::Coins(5));
+    Step(platform::StandInAds::kAdSeconds + 1.5);
+    ASSERT_EQ(Player().coins, before + 5 + 7);
+
+    RelaunchAfterAKill();
+    EnterMachine();
+    EXPECT_EQ(Player().coins, before + 5 + 7);
+}
+
 TEST_F(AdsTest, ASkippedOrFailedVideoPaysNothing) {
     AskForVideo();
     Tap("TestAd/Skip");

@@ -51,6 +51,10 @@ std::vector<PayingAction> Videos() {
     return videos;
 }
 
+const PayingAction& Named(std::string_view name) {
+    return *std::ranges::find(kActions, name, [](const PayingAction& action) { return std::string_view(action.name); });
+}
+
 void MakePrizesSevenGems(engine::Json& data) {
     for (auto& group : data) {
         if (!group.is_object() || !group.contains("Reward")) continue;
@@ -127,6 +131,44 @@ TEST_P(InterruptionTest, PaysExactlyOnce) {
 std::string NameOf(const testing::TestParamInfo<InterruptionTest::ParamType>& info) {
     constexpr const char* kInterruptions[]{"_DoubleTap", "_BackKey", "_Restart", "_Kill", "_KillAfterTheAnswer"};
     return std::get<0>(info.param).name + std::string(kInterruptions[static_cast<int>(std::get<1>(info.param))]);
+}
+
+class OldSavePromiseTest : public ShopTest {};
+
+// Saves from before each kind kept a stamp of its own stamped every kind's payment under the coins' key. A kill left a
+// spin, chest or refill promise with that stamp from before or after the save that held the payment.
+TEST_F(OldSavePromiseTest, TheCoinsStampOfAnOldSaveHoldsThePaymentOfTheKindThatWasOwed) {
+    const std::pair<const char*, PayingAction> promises[]{{"VideoSpinsOwed", Named("VideoWheel")},
+                                                          {"VideoChestsOwed", Named("PremiumChest")},
+                                                          {"VideoResetsOwed", kVideoRefill}};
+    for (const auto& [owed, action] : promises) {
+        for (const double stampAfterTheSave : {-1, 1}) {
+            SCOPED_TRACE(testing::Message() << owed << " stamped " << stampAfterTheSave);
+            StartWith(Regular().Data(MakePrizesSevenGems).Record([](PlayerData& player) {
+                player.dailySpinsDoneToday = 1;
+                player.timeToResetDailySpin = platform::Clock().Now().AddDays(1);
+            }));
+            const int refills = PlayerManager::Instance()->GetCurrentMachineResets();
+            auto expected = Goods();
+            const bool paid = stampAfterTheSave > 0;
+            if (paid)
+                for (const auto& [kind, amount] : action.change) expected[kind] += amount;
+            PlayerManager::Instance()->SavePlayerOnExit();
+            platform::Prefs().SetInt(owed, 1);
+            platform::Prefs().SetString("VideoCoinsPaying",
+                                        Player().LastSavedTime.AddSeconds(stampAfterTheSave).ToIso());
+            platform::Prefs().Flush();
+
+            RelaunchAfterAKill();
+            EnterMachine();
+            Step(12);
+            BackTo();
+            EXPECT_EQ(Goods(), expected);
+            EXPECT_EQ(PlayerManager::Instance()->GetCurrentMachineResets(), refills + (paid ? action.refills : 0));
+            EXPECT_FALSE(platform::Prefs().HasKey(owed));
+            EXPECT_FALSE(platform::Prefs().HasKey("VideoCoinsPaying"));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, InterruptionTest,
