@@ -62,13 +62,14 @@ engine::Routine ReadReplyOnTheWorker(platform::HttpResponse request, ReplyUse<Re
         ParsedReply<Record> parsed;
     };
     const auto reading = std::make_shared<Reading>(Reading{std::move(request), {}});
-    co_await engine::worker::Run([reading] { reading->parsed = ParsedReply<Record>::Of(reading->request); });
+    co_await engine::worker::Run([reading] { reading->parsed = ParsedReply<Record>::Of(reading->request); },
+                                 engine::worker::Lane::Replies);
     if (!reading->parsed.record) LogUnreadableReply(reading->parsed.problem, reading->request);
     use(std::move(reading->parsed.record), reading->request);
 }
 
-// As ReadReply, for a reply long enough to hold a frame up: it is parsed on the worker, and `use` gets the record on
-// the main thread in a later frame, unless `owner` has gone by then.
+// As ReadReply, for a reply long enough to hold a frame up: it is parsed on a worker of its own, not the saves', and
+// `use` gets the record on the main thread in a later frame, unless `owner` has gone by then.
 template <class Record>
 void ReadReplyOffTheFrame(engine::Component& owner, const platform::HttpResponse& request, ReplyUse<Record> use) {
     owner.StartRoutine(ReadReplyOnTheWorker<Record>(request, std::move(use)));
