@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/core/log.h"
 #include "measures.h"
 #include "platform/http.h"
 #include "support/test_device.h"

@@ -115,8 +115,10 @@ TEST(TransferLimitsTest, EveryRequestMayConnectForTenSecondsStallForThirtyAndMov
 
 class StalledHttpTest : public HttpTest {
 protected:
+    // Two seconds, since the client measures the pace once a second: a window of one could end a steady transfer
+    // before its first measure.
     StalledHttpTest() {
-        Get<CurlHttp>().ShortenLimitsForTests(std::chrono::seconds(1), std::chrono::milliseconds(200));
+        Get<CurlHttp>().ShortenLimitsForTests(std::chrono::seconds(2), std::chrono::milliseconds(200));
     }
 
     testing::Matcher<std::string> RanOut(const std::string& url) const {
@@ -136,9 +138,9 @@ TEST_F(StalledHttpTest, AServerThatSendsAByteNowAndThenOrNeverTakesTheConnection
 }
 
 TEST_F(StalledHttpTest, AReplyThatComesSlowlyButAboveTheFloorArrivesWholeThoughItTakesLongerThanTheWindow) {
-    // 4 kB a second, four times the floor, for three windows.
-    const std::string body(12'000, 'x');
-    server.Route("/slow", [&](const auto&) { return TestServer::Reply{.body = body, .bytesPerTenth = 400}; });
+    // 10 kB a second, ten times the floor, for two windows.
+    const std::string body(40'000, 'x');
+    server.Route("/slow", [&](const auto&) { return TestServer::Reply{.body = body, .bytesPerTenth = 1000}; });
     EXPECT_THAT(Fetch(HttpRequest::Get(server.Url("/slow"))), FieldsAre(_, 200, "", body));
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
