@@ -36,6 +36,7 @@ void LaunchWithPromotionPicture(benchmark::State& state, const std::string& pict
         ReportFrames(state, game.Record(untilShownOrRefused));
     }
     state.counters["shown"] = TimedGame::CanTap("Promotion/Close");
+    state.counters["file_kB"] = static_cast<double>(picture.size()) / 1000;
     state.counters["decode_ms"] = Milliseconds([&] { benchmark::DoNotOptimize(engine::Bitmap::Decode(picture)); });
 }
 
@@ -43,6 +44,29 @@ void PromotionOfAGoodPicture(benchmark::State& state) {
     LaunchWithPromotionPicture(state, picture_files::PhotoJpeg(1536, 2048));
 }
 BENCHMARK(PromotionOfAGoodPicture)->Iterations(1);
+
+// Pictures within every cap, as ordinary encoders write them.
+void PromotionOfAProgressiveJpeg(benchmark::State& state) {
+    LaunchWithPromotionPicture(state, picture_files::PhotoJpeg(4096, 4096));
+}
+BENCHMARK(PromotionOfAProgressiveJpeg)->Iterations(1);
+
+void PromotionOfAnInterlacedPng(benchmark::State& state) {
+    LaunchWithPromotionPicture(state, picture_files::PhotoPng(4096, 4096, {.alpha = true, .interlaced = true}));
+}
+BENCHMARK(PromotionOfAnInterlacedPng)->Iterations(1);
+
+void PromotionOfASixteenBitPng(benchmark::State& state) {
+    LaunchWithPromotionPicture(state, picture_files::PhotoPng(4096, 4096, {.bitDepth = 16}));
+}
+BENCHMARK(PromotionOfASixteenBitPng)->Iterations(1);
+
+void PromotionOfAFlatPng(benchmark::State& state) {
+    constexpr int kSide = engine::Bitmap::kLargestSide;
+    LaunchWithPromotionPicture(
+        state, engine::Bitmap{kSide, kSide, std::vector<std::uint32_t>(kSide * kSide, 0xff55a8f5)}.EncodePng());
+}
+BENCHMARK(PromotionOfAFlatPng)->Iterations(1);
 
 void PromotionOfAManyScanJpeg(benchmark::State& state) {
     LaunchWithPromotionPicture(state, picture_files::ManyScanJpeg(4096, 10'000));

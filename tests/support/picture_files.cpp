@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -29,7 +30,7 @@ std::string CompressJpeg(int width, int height, int components, const std::funct
     jpeg.image_width = width;
     jpeg.image_height = height;
     jpeg.input_components = components;
-    jpeg.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, 90, TRUE);
     configure(jpeg);
@@ -149,6 +150,11 @@ std::string Resized(std::string png, int width, int height) {
     return png;
 }
 
+// Where the first chunk of image data starts.
+std::size_t ImageDataAt(const std::string& png) {
+    return png.find("IDAT") - 4;
+}
+
 }  // namespace
 
 std::string ManyScanJpeg(int side, int scans) {
@@ -210,13 +216,92 @@ std::string CutShortPng() {
     return Resized(PngWriter(5, 5, PNG_COLOR_TYPE_RGB).Write(), 5, 10);
 }
 
+// Soft shapes of a photograph, from 0 to 1 in each channel.
+double Shade(double u, double v, int channel) {
+    const double wave = std::sin(u * 9 + channel) * std::cos(v * 7 - channel) * 0.5 + 0.5;
+    return (40 + 180 * (wave * 0.7 + (channel == 2 ? v : u) * 0.3)) / 255;
+}
+
 std::string PhotoJpeg(int width, int height) {
     const auto shade = [&](int x, int y, int channel) {
-        const double u = static_cast<double>(x) / width, v = static_cast<double>(y) / height;
-        const double wave = std::sin(u * 9 + channel) * std::cos(v * 7 - channel) * 0.5 + 0.5;
-        return static_cast<JSAMPLE>(40 + 180 * (wave * 0.7 + (channel == 2 ? v : u) * 0.3));
+        return static_cast<JSAMPLE>(Shade(static_cast<double>(x) / width, static_cast<double>(y) / height, channel) *
+                                    255);
     };
     return CompressJpeg(width, height, 3, shade, [](jpeg_compress_struct& jpeg) { jpeg_simple_progression(&jpeg); });
+}
+
+std::string PhotoPng(int width, int height, PhotoPngKind kind) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::string bytes;
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, std::size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+        },
+        nullptr);
+    const int channels = kind.alpha ? 4 : 3;
+    png_set_IHDR(png, info, width, height, kind.bitDepth, kind.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+                 kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_swap(png);  // Samples of 16 bits are written as words of this machine.
+    const int passes = png_set_interlace_handling(png);
+    const int sampleBytes = kind.bitDepth / 8;
+    const int largest = (1 << kind.bitDepth) - 1;
+    std::vector<png_byte> row(static_cast<std::size_t>(width) * channels * sampleBytes);
+    std::uint32_t grain = 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < channels; ++c) {
+                    grain = grain * 1664525 + 1013904223;
+                    const double level =
+                        c == 3 ? 0.5 + 0.5 * static_cast<double>(x) / width
+                               : Shade(static_cast<double>(x) / width, static_cast<double>(y) / height, c);
+                    const int sample =
+                        std::clamp(static_cast<int>(level * largest) + static_cast<int>(grain >> 30) - 1, 0, largest);
+                    const std::size_t at = (static_cast<std::size_t>(x) * channels + c) * sampleBytes;
+                    row[at] = static_cast<png_byte>(sample);
+                    if (sampleBytes == 2) row[at + 1] = static_cast<png_byte>(sample >> 8);
+                }
+            }
+            png_write_row(png, row.data());
+        }
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+std::string InkJpeg(int side) {
+    return CompressJpeg(
+        side, side, 4, [](int x, int, int c) { return static_cast<JSAMPLE>(c == 3 ? 0 : x * 16); },
+        [](jpeg_compress_struct&) {});
+}
+
+std::string WithChunk(std::string png, std::string_view type, std::string_view data) {
+    png.insert(ImageDataAt(png), Chunk(type, data));
+    return png;
+}
+
+std::string Animated(std::string png, int frames) {
+    const std::size_t header = png.find("IHDR") - 4;
+    const std::string size = png.substr(header + 8, 8);
+    std::size_t at = 0;
+    const std::string imageData = TakeChunk(png, "IDAT", at);
+    const std::string_view compressed = std::string_view(imageData).substr(8, imageData.size() - 12);
+    std::uint32_t sequence = 0;
+    // Each frame covers the picture from its corner for a tenth of a second, and replaces what was there.
+    const auto control = [&] {
+        return Chunk("fcTL", Word(sequence++) + size + Word(0) + Word(0) + std::string("\0\x01\0\x0a\0\0", 6));
+    };
+    std::string chunks = control() + imageData;
+    for (int frame = 1; frame < frames; ++frame)
+        chunks += control() + Chunk("fdAT", Word(sequence++) + std::string(compressed));
+    png.insert(at, chunks);
+    png.insert(header + 25, Chunk("acTL", Word(frames) + Word(0)));
+    return png;
 }
 
 std::string PlainPng(PngKind kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Picture files of every kind that a server may send. The hostile ones are small and within every cap, yet would
 // keep a decoder busy for as long as they liked.
@@ -26,5 +27,23 @@ std::string CutShortPng();
 
 // A colour progressive JPEG of soft shapes, as a photograph would compress.
 std::string PhotoJpeg(int width, int height);
+
+// A CMYK JPEG, which is valid but is not shown.
+std::string InkJpeg(int side);
+
+// The PNG with a chunk of this type and data just before its image data.
+std::string WithChunk(std::string png, std::string_view type, std::string_view data);
+
+// An animated PNG of `frames` frames, the first of which is the picture itself; the others repeat it.
+std::string Animated(std::string png, int frames);
+
+struct PhotoPngKind {
+    int bitDepth = 8;
+    bool alpha = false;
+    bool interlaced = false;
+};
+
+// A PNG of the same soft shapes with a little grain, written as an ordinary encoder would.
+std::string PhotoPng(int width, int height, PhotoPngKind kind);
 
 }  // namespace picture_files

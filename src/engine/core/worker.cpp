@@ -20,6 +20,12 @@ struct Worker {
     Job newest;
 };
 
+struct Workers {
+    Worker files, pictures;
+
+    Worker& Of(Lane lane) { return lane == Lane::Pictures ? pictures : files; }
+};
+
 struct CancelOnExit {
     Job job;
     ~CancelOnExit() { job.Cancel(); }
@@ -39,25 +45,26 @@ void Job::Wait() const {
     if (state_) state_->done.wait(false);
 }
 
-Job Post(std::function<void()> work) {
+Job Post(std::function<void()> work, Lane lane) {
     const auto state = std::make_shared<Job::State>();
-    RunLocal<Worker>().thread.Post([state, work = std::move(work)] {
+    Worker& worker = RunLocal<Workers>().Of(lane);
+    worker.thread.Post([state, work = std::move(work)] {
         if (!state->cancelled) Guarded(nullptr, work);
         state->done = true;
         state->done.notify_all();
     });
-    return RunLocal<Worker>().newest = Job(state);
+    return worker.newest = Job(state);
 }
 
-Routine Run(std::function<void()> work) {
-    const CancelOnExit posted{Post(std::move(work))};
+Routine Run(std::function<void()> work, Lane lane) {
+    const CancelOnExit posted{Post(std::move(work), lane)};
     // Always back in a later frame, however fast the worker is, so that a run can be repeated.
     co_await NextFrame();
     co_await Until([&] { return posted.job.IsDone(); });
 }
 
 void WaitUntilIdle() {
-    RunLocal<Worker>().newest.Wait();
+    for (const Lane lane : {Lane::Files, Lane::Pictures}) RunLocal<Workers>().Of(lane).newest.Wait();
 }
 
 }  // namespace engine::worker

@@ -5,9 +5,12 @@
 
 #include "engine/core/routine.h"
 
-// The run's one background thread. Jobs run in the order in which they were posted, and may touch only what they
-// were given by value: no nodes, handles or RunLocal state.
+// The run's background threads, one for each lane. Jobs of a lane run in the order in which they were posted, and may
+// touch only what they were given by value: no nodes, handles or RunLocal state.
 namespace engine::worker {
+
+// Pictures from outside have a thread of their own, so that a save never waits behind one being decoded.
+enum class Lane { Files, Pictures };
 
 class Job {
 public:
@@ -27,11 +30,12 @@ private:
 };
 
 // An exception in `work` is logged.
-Job Post(std::function<void()> work);
+Job Post(std::function<void()> work, Lane lane = Lane::Files);
 
 // `co_await worker::Run(work)` hops to the worker and back. Stopping the routine cancels work that has not begun.
-Routine Run(std::function<void()> work);
+Routine Run(std::function<void()> work, Lane lane = Lane::Files);
 
+// Until every lane has run all that was posted to it.
 void WaitUntilIdle();
 
 }  // namespace engine::worker

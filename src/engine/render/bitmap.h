@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,13 +28,21 @@ struct Bitmap {
     // Pictures from outside are at most this wide and high, so that a header cannot ask for gigabytes.
     static constexpr int kLargestSide = 4096;
 
-    // What decoding one picture may take before it is refused, on a thread that can wait so long.
-    static constexpr std::chrono::milliseconds kMostDecodeTime{300};
+    // What decoding a picture walks through, counted as it goes.
+    struct DecodeWork {
+        std::int64_t jpegBlocks = 0;  // Each scan of a JPEG counts the blocks of the components it holds.
+        std::int64_t pngRows = 0;     // Rows that libpng gives out: every row in each pass of an interlaced picture.
+        std::int64_t pngMemory = 0;   // Bytes that libpng asks for: its buffers, and all that a side chunk inflates to.
+    };
+    // The most a picture may ask for. Encoders give a JPEG some ten scans, each of a part of its components, and a PNG
+    // needs a few hundred kilobytes of buffers besides its colour profile.
+    static constexpr int kMostJpegWalksOfEachBlock = 64;
+    static constexpr std::int64_t kMostPngMemory = 16 << 20;
 
     // A whole PNG or JPEG of at most kLargestSide a side; nothing for anything else, the size is read first. Every
     // kind of work is bounded, so that a small file cannot ask for minutes. `refusal`, when given, learns why not.
     static std::optional<Bitmap> Decode(std::string_view bytes, std::string* refusal = nullptr,
-                                        std::chrono::milliseconds mostTime = kMostDecodeTime);
+                                        DecodeWork* work = nullptr);
 
     std::string EncodePng() const;
     Bitmap Scaled(int newWidth, int newHeight) const;

@@ -2,24 +2,22 @@
 
 #include <cstdio>  // Before jpeglib.h, which needs it.
 
+#include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <memory>
 
 #include <fmt/format.h>
 
-// Pictures from outside are read with every kind of work bounded, so that a small file cannot keep a thread busy.
+// Pictures from outside are read with every kind of work counted against a budget, so that a small file cannot keep a
+// thread busy. Whatever needs memory is made before the libraries start or between their steps, never in a callback
+// that a jump may leave.
 namespace engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Encoders write ten or so; thousands of scans only make the decoder go over the whole picture again.
-constexpr int kMostJpegScans = 64;
 // Text, colour profiles and the like are skipped, but a picture has no use for more than a few.
 constexpr int kMostPngSideChunks = 64;
 
@@ -38,16 +36,20 @@ bool FitsTheCap(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= kLargest && height <= kLargest;
 }
 
-// Why a picture was refused. It holds its words itself, because a jump out of a decoder skips every destructor.
+// Why a picture was refused: every reason is said here, in one way. It holds its words itself, because a jump out of
+// a decoder skips every destructor.
 struct Refusal {
     char words[160] = "";
+
+    explicit operator bool() const { return *words != '\0'; }
 
     template <class... Args>
     void Say(fmt::format_string<Args...> format, Args&&... args) {
         *fmt::format_to_n(words, sizeof words - 1, format, std::forward<Args>(args)...).out = '\0';
     }
     void SayTooLarge() { Say("larger than {} pixels a side", Bitmap::kLargestSide); }
-    void SayTooSlow(std::chrono::milliseconds mostTime) { Say("not decoded within {} ms", mostTime.count()); }
+    void SayCutShort() { Say("a PNG cut short"); }
+    void SayDamaged(std::string_view kind, const char* message) { Say("a damaged {}: {}", kind, message); }
 };
 
 Bitmap Sized(std::uint32_t width, std::uint32_t height) {
@@ -57,8 +59,9 @@ Bitmap Sized(std::uint32_t width, std::uint32_t height) {
 
 // What a PNG holds, found by walking its chunks without reading them.
 struct PngLayout {
+    std::uint32_t width = 0, height = 0;
     int sideChunks = 0;
-    bool whole = false;
+    std::size_t end = 0;  // Just past IEND, or 0 when the file stops before it; whatever follows is no picture.
 
     explicit PngLayout(std::string_view bytes) {
         const auto word = [&](std::size_t at) {
@@ -69,21 +72,31 @@ struct PngLayout {
             const std::size_t length = word(at);
             const std::string_view type = bytes.substr(at + 4, 4);
             if (length > bytes.size() - at - 12) return;
-            if (type == "IEND") whole = at + 12 == bytes.size();
-            sideChunks += (type[0] & 0x20) != 0;  // A small first letter marks a chunk that the picture can do without.
+            if (type == "IHDR" && length >= 8) {
+                width = word(at + 8);
+                height = word(at + 12);
+            }
+            if (type == "IEND") {
+                end = at + 12;
+                return;
+            }
+            // A small first letter marks a chunk that the picture can do without. The frames of an animation that
+            // follow the first are passed over as cheaply as the picture's own data.
+            const bool frame = type == "acTL" || type == "fcTL" || type == "fdAT";
+            sideChunks += (type[0] & 0x20) != 0 && !frame;
             at += length + 12;
         }
     }
 };
 
 struct PngReading {
-    Clock::time_point deadline;
-    std::chrono::milliseconds mostTime;
     Bitmap bitmap;
+    Bitmap::DecodeWork work;
     int lastPass = 0;
     bool hadLastRow = false;  // Image data that ends early is taken without a word, leaving the rest blank.
     bool ended = false;
     bool runsOn = false;
+    bool overMemory = false;
     Refusal refusal;
 };
 
@@ -95,18 +108,43 @@ PngReading& ReadingOf(png_structp png) {
     png_longjmp(png, 1);
 }
 
+void SayOverMemory(Refusal& refusal) {
+    refusal.Say("a PNG that asks for more than {} MB to decode", Bitmap::kMostPngMemory >> 20);
+}
+
+// Every allocation of libpng comes here, so that a side chunk that would inflate to more than the budget is not
+// inflated. It fails rather than jumps: libpng's own callers let go of what they held when memory runs out.
+png_voidp TakePngMemory(png_structp png, png_alloc_size_t size) {
+    auto& reading = *static_cast<PngReading*>(png_get_mem_ptr(png));
+    reading.work.pngMemory += static_cast<std::int64_t>(size);
+    if (reading.work.pngMemory > Bitmap::kMostPngMemory) {
+        reading.overMemory = true;
+        return nullptr;
+    }
+    return std::malloc(size);
+}
+
+void StopIfOverMemory(png_structp png) {
+    PngReading& reading = ReadingOf(png);
+    if (!reading.overMemory) return;
+    SayOverMemory(reading.refusal);
+    StopPng(png);
+}
+
 void StartPngRows(png_structp png, png_infop info) {
+    StopIfOverMemory(png);
     PngReading& reading = ReadingOf(png);
     const std::uint32_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-    if (!FitsTheCap(width, height)) {
-        reading.refusal.SayTooLarge();
-        StopPng(png);
-    }
     png_set_expand(png);  // Palettes, grey of fewer than eight bits and transparent colours become whole channels.
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
     png_set_bgr(png);  // 0xAARRGGBB, read as words on a little-endian machine.
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    // Colours come out for a screen of sRGB, as libpng's simplified reader gives them: a picture that gives its own
+    // gamma, by gAMA, sRGB or a profile that libpng knows, is corrected; one that gives none is taken as sRGB, or as
+    // linear light when it has 16 bits a sample. The first call only says what a picture without a gamma has.
+    png_set_alpha_mode(png, PNG_ALPHA_PNG, png_get_bit_depth(png, info) == 16 ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
+    png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
     if (png_set_interlace_handling(png) > 1) {
         // Each pass gives every row, empty or not, but passes without pixels are left out.
         for (int pass = 0; pass < 7; ++pass) {
@@ -114,19 +152,18 @@ void StartPngRows(png_structp png, png_infop info) {
         }
     }
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != std::size_t{width} * 4) {
+    if (png_get_rowbytes(png, info) != std::size_t{width} * 4 ||
+        width != static_cast<std::uint32_t>(reading.bitmap.width) ||
+        height != static_cast<std::uint32_t>(reading.bitmap.height)) {
         reading.refusal.Say("a PNG of an unusual kind");
         StopPng(png);
     }
-    reading.bitmap = Sized(width, height);
 }
 
 void TakePngRow(png_structp png, png_bytep row, std::uint32_t y, int pass) {
+    StopIfOverMemory(png);
     PngReading& reading = ReadingOf(png);
-    if (Clock::now() >= reading.deadline) {
-        reading.refusal.SayTooSlow(reading.mostTime);
-        StopPng(png);
-    }
+    ++reading.work.pngRows;
     const auto height = static_cast<std::uint32_t>(reading.bitmap.height);
     if (y >= height) return;
     reading.hadLastRow |= pass == reading.lastPass && y == height - 1;
@@ -137,8 +174,12 @@ void TakePngRow(png_structp png, png_bytep row, std::uint32_t y, int pass) {
 // Nothing that needs destroying may be made between the setjmp and the end: the jump from libpng skips it.
 bool ReadPng(png_structp png, png_infop info, std::string_view bytes) {
     if (setjmp(png_jmpbuf(png))) return false;
-    // Only the chunks that make the picture are read; the rest, text above all, are passed over uninflated.
+    // Only the chunks that make the picture and its colours are read; the rest, text above all, are passed over
+    // uninflated.
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    static constexpr png_byte kColourChunks[] = "gAMA\0cHRM\0sRGB\0iCCP";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kColourChunks, sizeof kColourChunks / 5);
+    png_set_chunk_malloc_max(png, Bitmap::kMostPngMemory);
     // This reader stops inflating at the first byte past the last row, where the other would inflate all that follows
     // only to say that there was too much.
     png_set_progressive_read_fn(png, nullptr, &StartPngRows, &TakePngRow,
@@ -147,42 +188,62 @@ bool ReadPng(png_structp png, png_infop info, std::string_view bytes) {
     return true;
 }
 
-std::optional<Bitmap> DecodePng(std::string_view bytes, Clock::time_point deadline, std::chrono::milliseconds mostTime,
-                                std::string& refusal) {
+// Owns libpng's structures, whichever way the decoding ends.
+struct PngDecoder {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    explicit PngDecoder(PngReading& reading) {
+        png = png_create_read_struct_2(
+            PNG_LIBPNG_VER_STRING, &reading,
+            [](png_structp png, png_const_charp message) {
+                PngReading& reading = ReadingOf(png);
+                reading.overMemory ? SayOverMemory(reading.refusal) : reading.refusal.SayDamaged("PNG", message);
+                StopPng(png);
+            },
+            [](png_structp png, png_const_charp message) {
+                ReadingOf(png).runsOn |= std::string_view(message).starts_with("Extra compress");
+            },
+            &reading, &TakePngMemory, [](png_structp, png_voidp memory) { std::free(memory); });
+        if (png) info = png_create_info_struct(png);
+    }
+    ~PngDecoder() {
+        if (png) png_destroy_read_struct(&png, &info, nullptr);
+    }
+    PngDecoder(const PngDecoder&) = delete;
+    PngDecoder& operator=(const PngDecoder&) = delete;
+};
+
+std::optional<Bitmap> DecodePng(std::string_view bytes, Refusal& refusal, Bitmap::DecodeWork& work) {
     const PngLayout layout(bytes);
-    if (!layout.whole) {
-        refusal = "a PNG cut short";  // libpng would take a file that was cut short after its image data.
+    if (!layout.end) {
+        refusal.SayCutShort();  // libpng would take a file that was cut short after its image data.
         return std::nullopt;
     }
     if (layout.sideChunks > kMostPngSideChunks) {
-        refusal = "a PNG of more than " + std::to_string(kMostPngSideChunks) + " chunks besides the picture";
+        refusal.Say("a PNG of more than {} chunks besides the picture", kMostPngSideChunks);
+        return std::nullopt;
+    }
+    constexpr auto kLargest = static_cast<std::uint32_t>(Bitmap::kLargestSide);
+    if (layout.width > kLargest || layout.height > kLargest) {
+        refusal.SayTooLarge();  // libpng says what is wrong with a header that has no size.
         return std::nullopt;
     }
 
-    PngReading reading{.deadline = deadline, .mostTime = mostTime};
-    png_structp png = png_create_read_struct(
-        PNG_LIBPNG_VER_STRING, &reading,
-        [](png_structp png, png_const_charp message) {
-            ReadingOf(png).refusal.Say("a damaged PNG: {}", message);
-            StopPng(png);
-        },
-        [](png_structp png, png_const_charp message) {
-            ReadingOf(png).runsOn |= std::string_view(message).starts_with("Extra compress");
-        });
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const std::unique_ptr<void, std::function<void(void*)>> destroying(
-        png, [&](void*) { png_destroy_read_struct(&png, &info, nullptr); });
-    if (!info) {
-        refusal = "not enough memory to read a PNG";
-        return std::nullopt;
-    }
-
-    if (!ReadPng(png, info, bytes)) {
-        refusal = reading.refusal.words;
+    PngReading reading{.bitmap = Sized(layout.width, layout.height)};
+    const PngDecoder decoder(reading);
+    const bool read = decoder.info && ReadPng(decoder.png, decoder.info, bytes.substr(0, layout.end));
+    work = reading.work;
+    if (!decoder.info) {
+        refusal.Say("not enough memory to read a PNG");
+    } else if (!read) {
+        refusal = reading.refusal;
+    } else if (reading.overMemory) {
+        SayOverMemory(refusal);
     } else if (reading.runsOn) {
-        refusal = "a PNG whose image data runs on past its rows";
+        refusal.Say("a PNG whose image data runs on past its rows");
     } else if (!reading.ended || !reading.hadLastRow) {
-        refusal = "a PNG cut short";
+        refusal.SayCutShort();
     } else {
         return std::move(reading.bitmap);
     }
@@ -193,8 +254,9 @@ struct JpegReading {
     jpeg_error_mgr manager;  // First, so that libjpeg's pointer to it leads to the rest.
     jpeg_progress_mgr progress;
     std::jmp_buf bail;
-    Clock::time_point deadline;
-    std::chrono::milliseconds mostTime;
+    std::int64_t pictureBlocks = 0;
+    int countedScan = 0;
+    Bitmap::DecodeWork work;
     Refusal refusal;
 };
 
@@ -202,40 +264,89 @@ JpegReading& ReadingOf(j_common_ptr jpeg) {
     return *reinterpret_cast<JpegReading*>(jpeg->err);
 }
 
-[[noreturn]] void RefuseDamagedJpeg(j_common_ptr jpeg) {
+// What a valid file may ask for that this build of libjpeg does not do.
+bool IsUnsupported(int messageCode) {
+    switch (messageCode) {
+        case JERR_BAD_PRECISION:
+        case JERR_CONVERSION_NOTIMPL:
+        case JERR_NOT_COMPILED:
+        case JERR_NOTIMPL:
+        case JERR_SOF_UNSUPPORTED:
+            return true;
+        default:
+            return false;
+    }
+}
+
+[[noreturn]] void RefuseJpeg(j_common_ptr jpeg) {
     char message[JMSG_LENGTH_MAX];
     jpeg->err->format_message(jpeg, message);
-    ReadingOf(jpeg).refusal.Say("a damaged JPEG: {}", message);
+    Refusal& refusal = ReadingOf(jpeg).refusal;
+    IsUnsupported(jpeg->err->msg_code) ? refusal.Say("an unsupported JPEG: {}", message)
+                                       : refusal.SayDamaged("JPEG", message);
     std::longjmp(ReadingOf(jpeg).bail, 1);
 }
 
-// Called between every row of blocks that is read, in every scan, and between the rows that are given out.
-void WatchJpeg(j_common_ptr jpeg) {
-    JpegReading& reading = ReadingOf(jpeg);
-    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > kMostJpegScans) {
-        reading.refusal.Say("a JPEG of more than {} scans", kMostJpegScans);
-    } else if (Clock::now() >= reading.deadline) {
-        reading.refusal.SayTooSlow(reading.mostTime);
-    } else {
-        return;
+// Called before every row of blocks that is read, in every scan, and before the rows that are given out. Each scan
+// walks all the blocks of its components, however little it holds, so those are what a JPEG is allowed.
+void WatchJpeg(j_common_ptr common) {
+    JpegReading& reading = ReadingOf(common);
+    const auto& jpeg = *reinterpret_cast<j_decompress_ptr>(common);
+    if (jpeg.input_scan_number == reading.countedScan) return;
+    reading.countedScan = jpeg.input_scan_number;
+    for (int i = 0; i < jpeg.comps_in_scan; ++i) {
+        const jpeg_component_info& component = *jpeg.cur_comp_info[i];
+        reading.work.jpegBlocks += std::int64_t{component.width_in_blocks} * component.height_in_blocks;
     }
+    if (reading.work.jpegBlocks <= Bitmap::kMostJpegWalksOfEachBlock * reading.pictureBlocks) return;
+    reading.refusal.Say("a JPEG whose scans walk its blocks more than {} times", Bitmap::kMostJpegWalksOfEachBlock);
     std::longjmp(reading.bail, 1);
 }
 
-// Nothing that needs destroying may be made between the setjmp and the end: the jump from libjpeg skips it.
-bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view bytes, Bitmap& bitmap) {
-    if (setjmp(ReadingOf(reinterpret_cast<j_common_ptr>(&jpeg)).bail)) return false;
+// Owns libjpeg's structure, whichever way the decoding ends.
+struct JpegDecoder {
+    jpeg_decompress_struct jpeg{};
+    JpegReading reading{};
+
+    JpegDecoder() {
+        jpeg.err = jpeg_std_error(&reading.manager);
+        reading.manager.error_exit = &RefuseJpeg;
+        // A damaged or cut-off file would be decoded with grey filling the gaps; that is no picture, so the first
+        // warning ends the work.
+        reading.manager.emit_message = [](j_common_ptr jpeg, int level) {
+            if (level < 0) RefuseJpeg(jpeg);
+        };
+        reading.progress.progress_monitor = &WatchJpeg;
+    }
+    ~JpegDecoder() { jpeg_destroy_decompress(&jpeg); }  // Nothing to do for one that was never made.
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
+};
+
+// Nothing that needs destroying may be made between a setjmp and its end: the jump from libjpeg skips it.
+bool ReadJpegHeader(JpegDecoder& decoder, std::string_view bytes) {
+    jpeg_decompress_struct& jpeg = decoder.jpeg;
+    if (setjmp(decoder.reading.bail)) return false;
     jpeg_create_decompress(&jpeg);
-    jpeg.progress = &ReadingOf(reinterpret_cast<j_common_ptr>(&jpeg)).progress;
+    jpeg.progress = &decoder.reading.progress;
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (jpeg_read_header(&jpeg, TRUE) != JPEG_HEADER_OK) return false;
     if (!FitsTheCap(jpeg.image_width, jpeg.image_height)) {
-        ReadingOf(reinterpret_cast<j_common_ptr>(&jpeg)).refusal.SayTooLarge();
+        decoder.reading.refusal.SayTooLarge();
         return false;
     }
-    jpeg.out_color_space = JCS_EXT_BGRA;
+    for (int i = 0; i < jpeg.num_components; ++i) {
+        decoder.reading.pictureBlocks +=
+            std::int64_t{jpeg.comp_info[i].width_in_blocks} * jpeg.comp_info[i].height_in_blocks;
+    }
+    jpeg.out_color_space = JCS_EXT_BGRA;  // libjpeg refuses to give ink, CMYK, as light: that is "unsupported".
+    return true;
+}
+
+bool ReadJpegRows(JpegDecoder& decoder, Bitmap& bitmap) {
+    jpeg_decompress_struct& jpeg = decoder.jpeg;
+    if (setjmp(decoder.reading.bail)) return false;
     jpeg_start_decompress(&jpeg);
-    bitmap = Sized(jpeg.output_width, jpeg.output_height);
     while (jpeg.output_scanline < jpeg.output_height) {
         auto* row = reinterpret_cast<JSAMPLE*>(bitmap.pixels.data() + std::size_t{jpeg.output_scanline} * bitmap.width);
         jpeg_read_scanlines(&jpeg, &row, 1);
@@ -244,40 +355,35 @@ bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view bytes, Bitmap& bitm
     return true;
 }
 
-std::optional<Bitmap> DecodeJpeg(std::string_view bytes, Clock::time_point deadline, std::chrono::milliseconds mostTime,
-                                 std::string& refusal) {
-    jpeg_decompress_struct jpeg{};
-    JpegReading reading{.deadline = deadline, .mostTime = mostTime};
-    jpeg.err = jpeg_std_error(&reading.manager);
-    reading.manager.error_exit = &RefuseDamagedJpeg;
-    // A damaged or cut-off file would be decoded with grey filling the gaps; that is no picture, so the first
-    // warning ends the work.
-    reading.manager.emit_message = [](j_common_ptr jpeg, int level) {
-        if (level < 0) RefuseDamagedJpeg(jpeg);
-    };
-    reading.progress.progress_monitor = &WatchJpeg;
-    Bitmap bitmap;
-    const bool read = ReadJpeg(jpeg, bytes, bitmap);
-    jpeg_destroy_decompress(&jpeg);
-    if (read) return bitmap;
-    refusal = *reading.refusal.words ? reading.refusal.words : "a damaged JPEG";
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes, Refusal& refusal, Bitmap::DecodeWork& work) {
+    JpegDecoder decoder;
+    std::optional<Bitmap> bitmap;
+    if (ReadJpegHeader(decoder, bytes)) {
+        bitmap = Sized(decoder.jpeg.image_width, decoder.jpeg.image_height);
+        if (!ReadJpegRows(decoder, *bitmap)) bitmap.reset();
+    }
+    work = decoder.reading.work;
+    if (bitmap) return bitmap;
+    refusal = decoder.reading.refusal;
+    if (!refusal) refusal.SayDamaged("JPEG", "no picture in it");
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, std::string* refusal, std::chrono::milliseconds mostTime) {
-    const Clock::time_point deadline = Clock::now() + mostTime;
-    std::string why;
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, std::string* refusal, DecodeWork* work) {
+    Refusal why;
+    DecodeWork done;
     std::optional<Bitmap> bitmap;
     if (IsPng(bytes)) {
-        bitmap = DecodePng(bytes, deadline, mostTime, why);
+        bitmap = DecodePng(bytes, why, done);
     } else if (IsJpeg(bytes)) {
-        bitmap = DecodeJpeg(bytes, deadline, mostTime, why);
+        bitmap = DecodeJpeg(bytes, why, done);
     } else {
-        why = "neither a PNG nor a JPEG";
+        why.Say("neither a PNG nor a JPEG");
     }
-    if (refusal) *refusal = std::move(why);
+    if (refusal) *refusal = why.words;
+    if (work) *work = done;
     return bitmap;
 }
 

@@ -24,10 +24,38 @@ namespace log = engine::log;
 constexpr std::size_t kMostConfigBytes = 256 << 10;  // Some dozens of games, each with a few pictures.
 constexpr std::size_t kMostMediaBytes = 8 << 20;     // A full-screen picture.
 
-struct DecodedPicture {
-    std::string bytes;
+// A downloaded picture, which the pictures' own thread stores, or reads back, and decodes: off the frame, and never
+// ahead of a save.
+struct PictureFile {
+    platform::FileStore* files = &platform::Files();
+    std::string folder, path;
+    std::optional<std::string> downloaded;  // To store; when there is none, the file is read.
     Sprite picture;
     std::string refusal;
+    std::string failure;
+
+    void StoreAndDecode() {
+        std::string bytes;
+        try {
+            if (downloaded) {
+                files->CreateFolder(folder);
+                files->Write(path, *downloaded);
+                bytes = std::move(*downloaded);
+            } else {
+                bytes = files->Read(path);
+            }
+        } catch (const platform::FileError& error) {
+            failure = fmt::format("can't {} media: {}", downloaded ? "save" : "read", error.what());
+            return;
+        }
+        picture = Sprite::Decode(bytes, &refusal);
+        if (picture) return;
+        try {
+            files->Delete(path);  // Left in the cache, it would take room for nothing.
+        } catch (const platform::FileError&) {
+            // Harmless: its address is refused, and the file goes with the configuration that offered it.
+        }
+    }
 };
 
 // Empty in a build that promotes nothing.
@@ -117,6 +145,7 @@ Routine CrossPromoManager::LoadConfig() {
 void CrossPromoManager::ActivateConfig(const CrossPromoData& configData) {
     using enum ImageSize;
     config_ = configData.data.value();
+    refused_ = RefusedPictures::For(*config_);
     log::Info("[CrossPromo] Activating new config with {} cross apps", config_->application.crossSale.size());
     media_cache::CleanupCrossPromoStorage(config_->application.crossSale);
     for (const ImageSize size :
@@ -141,38 +170,53 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
 
     CrossPromo::CrossPromoNextAdSetup::AdInfo ad{*app, *media};
     const std::string path = media_cache::PathOf(ad.app, ad.media);
-    if (refusedPictures_.contains(path)) co_return;  // It was refused once in this run, and said why.
+    const std::string url =
+        config_->cdnUrl + platform::EscapeUrl(ad.app.id) + "/" + platform::EscapeUrl(ad.media.filename);
+    // Placements that show the same file, and a show that asks for the next while this one is still on its way, wait
+    // for the one preparation in flight.
+    co_await Until([this, path] { return !preparing_.contains(path); });
+    // Each of these said why once, in this launch or, for a refusal, an earlier one.
+    if (refused_.Contains(url) || failedDownloads_.contains(url)) co_return;
+    if (const Sprite* ready = Prepared(path)) {
+        ad.picture = *ready;
+        co_return _nextAdSetup.SetAdInfoForPlacements(imageSize, ad);
+    }
+
     const bool downloaded = media_cache::CheckIfMediaFileDownloaded(ad.app, ad.media);
     log::Info("[CrossPromo] Next ad for placement: {} would be for app: {} and media: {} ({})", NameOf(imageSize),
               ad.app.name, ad.media.filename, downloaded ? "already downloaded" : "requesting file");
+    preparing_.insert(path);
+    const auto picture =
+        std::make_shared<PictureFile>(PictureFile{.folder = media_cache::FolderOf(ad.app), .path = path});
     if (!downloaded) {
-        const std::string url =
-            config_->cdnUrl + platform::EscapeUrl(ad.app.id) + "/" + platform::EscapeUrl(ad.media.filename);
         platform::HttpRequest request = platform::HttpRequest::Get(url);
         request.mostReplyBytes = kMostMediaBytes;
         const platform::HttpCall call = platform::Http().Send(std::move(request));
         co_await platform::Finished(call);
         const platform::HttpResponse& reply = call.Response();
-        if (reply.Failed() || reply.text.empty() || !media_cache::Store(ad.app, ad.media, reply.text)) co_return;
-        log::Info("[CrossPromo] image url {} saved to {}", url, path);
+        if (reply.Failed() || reply.text.empty()) {
+            preparing_.erase(path);
+            failedDownloads_.insert(url);
+            co_return log::Warning("[CrossPromo] can't download {}: {}", url,
+                                   reply.Failed() ? reply.error : "the reply is empty");
+        }
+        picture->downloaded = reply.text;
     }
-
-    // Decoded here, off the frame's path, so that showing never waits for it.
-    const auto decoded = std::make_shared<DecodedPicture>();
-    try {
-        decoded->bytes = platform::Files().Read(path);
-    } catch (const platform::FileError& failure) {
-        co_return log::Warning("[CrossPromo] can't read media: {}", failure.what());
+    co_await engine::worker::Run([picture] { picture->StoreAndDecode(); }, engine::worker::Lane::Pictures);
+    preparing_.erase(path);
+    if (!picture->failure.empty()) co_return log::Warning("[CrossPromo] {}", picture->failure);
+    if (!downloaded) log::Info("[CrossPromo] image url {} saved to {}", url, path);
+    if (!picture->picture) {
+        log::Warning("[CrossPromo] failed to load texture from {}: {}", path, picture->refusal);
+        co_return refused_.Add(url);
     }
-    co_await engine::worker::Run([decoded] { decoded->picture = Sprite::Decode(decoded->bytes, &decoded->refusal); });
-    if (!decoded->picture) {
-        log::Warning("[CrossPromo] failed to load texture from {}: {}", path, decoded->refusal);
-        refusedPictures_.insert(path);
-        // Left in the cache, the broken file would never be fetched again, not even in a later run.
-        co_return platform::Files().Delete(path);
-    }
-    ad.picture = decoded->picture;
+    ad.picture = picture->picture;
     _nextAdSetup.SetAdInfoForPlacements(imageSize, ad);
+}
+
+const Sprite* CrossPromoManager::Prepared(const std::string& path) const {
+    const auto* ad = _nextAdSetup.Find([&](const auto& ad) { return media_cache::PathOf(ad.app, ad.media) == path; });
+    return ad ? &ad->picture : nullptr;
 }
 
 bool CrossPromoManager::ShowBanner(AdDirection direction) {

@@ -6,6 +6,7 @@
 #include "engine/prelude.h"
 #include "services/cross_promo/cross_promo_item.h"
 #include "services/cross_promo/cross_promo_next_ad_setup.h"
+#include "services/cross_promo/refused_pictures.h"
 
 namespace BrasswickCrossPromo {
 
@@ -51,11 +52,15 @@ private:
     bool Show(Ref<CrossPromoItem>& item, const Placement& placement, AdDirection direction);
     bool IsTooEarly() const;
     bool LoadPreparedAd(CrossPromoItem& item, ImageSize imageSize);
+    // The picture of a placement that is ready with this file.
+    const Sprite* Prepared(const std::string& path) const;
 
     std::optional<CrossPromoConfig> config_;
     CrossPromo::CrossPromoNextAdSetup _nextAdSetup;
     Ref<CrossPromoItem> _largeBanner, _icon, _popup, _rectangle, _fullscreen;
-    std::set<std::string> refusedPictures_;  // Their paths in the cache.
+    RefusedPictures refused_;
+    std::set<std::string> preparing_;        // Paths in the cache.
+    std::set<std::string> failedDownloads_;  // Addresses, asked for again at the next launch.
 };
 
 }  // namespace BrasswickCrossPromo

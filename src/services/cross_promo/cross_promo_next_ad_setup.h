@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/render/sprite.h"
@@ -21,6 +23,11 @@ public:
     bool HasNextAdInfo(ImageSize size) const { return _placementAds.contains(size); }
     const AdInfo& GetNextAdInfo(ImageSize size) const { return _placementAds.at(size); }
     void SetAdInfoForPlacements(ImageSize size, AdInfo ad) { _placementAds[size] = std::move(ad); }
+    const AdInfo* Find(const std::function<bool(const AdInfo&)>& matches) const {
+        const auto found =
+            std::ranges::find_if(_placementAds, [&](const auto& entry) { return matches(entry.second); });
+        return found == _placementAds.end() ? nullptr : &found->second;
+    }
     void SetEmptyAdInfoForPlacements(ImageSize size) { _placementAds.erase(size); }
 
 private:

@@ -29,23 +29,16 @@ void PruneFolder(const std::string& folder, const std::vector<CrossPromoMedia>& 
 
 }  // namespace
 
+std::string FolderOf(const CrossPromoPromotedApplication& app) {
+    return Inside(Root(), app.id);
+}
+
 std::string PathOf(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media) {
-    return Inside(Inside(Root(), app.id), media.filename);
+    return Inside(FolderOf(app), media.filename);
 }
 
 bool CheckIfMediaFileDownloaded(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media) {
     return Files().Exists(PathOf(app, media));
-}
-
-bool Store(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media, std::string_view bytes) {
-    try {
-        Files().CreateFolder(Inside(Root(), app.id));
-        Files().Write(PathOf(app, media), bytes);
-        return true;
-    } catch (const platform::FileError& failure) {
-        engine::log::Warning("[CrossPromo] can't save media: {}", failure.what());
-        return false;
-    }
 }
 
 void CleanupCrossPromoStorage(const std::vector<CrossPromoPromotedApplication>& apps) {

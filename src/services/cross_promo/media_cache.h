@@ -5,11 +5,10 @@
 // The downloaded pictures: "crosspromo/<game id>/<file name>" in the data folder.
 namespace BrasswickCrossPromo::media_cache {
 
-// Throws std::invalid_argument for a name that would lead out of the cache.
+// Each throws std::invalid_argument for a name that would lead out of the cache.
+std::string FolderOf(const CrossPromoPromotedApplication& app);
 std::string PathOf(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media);
 bool CheckIfMediaFileDownloaded(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media);
-// False when the file could not be written.
-bool Store(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media, std::string_view bytes);
 
 // Deletes every picture that none of these games lists.
 void CleanupCrossPromoStorage(const std::vector<CrossPromoPromotedApplication>& apps);

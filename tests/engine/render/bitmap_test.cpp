@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -9,7 +10,6 @@
 namespace {
 
 using engine::Bitmap;
-using namespace std::chrono_literals;
 
 // An 8 x 8 JPEG of red 0xf0, green 0x30 and blue 0x10.
 const std::string kJpeg(
@@ -78,12 +78,13 @@ TEST(BitmapTest, OnlyWholePngsAndJpegsWithinTheCapAreDecoded) {
 
 TEST(BitmapTest, PngsOfEveryKindComeOutAsFourChannelsOfEightBits) {
     using picture_files::PngKind;
+    // Samples of 16 bits without a gamma are taken as linear light, as libpng's simplified reader takes them.
     const std::pair<PngKind, std::uint32_t> kinds[] = {
-        {PngKind::Grey16, 0xff808080},
+        {PngKind::Grey16, 0xffbababa},
         {PngKind::GreyAlpha, 0x80808080},
         {PngKind::TransparentPalette, 0x4055a8f5},
         {PngKind::InterlacedRgb, 0xff808080},
-        {PngKind::Rgba16, 0x80808080},
+        {PngKind::Rgba16, 0x80bababa},
     };
     for (const auto& [kind, colour] : kinds) {
         const auto bitmap = Bitmap::Decode(picture_files::PlainPng(kind));
@@ -93,24 +94,119 @@ TEST(BitmapTest, PngsOfEveryKindComeOutAsFourChannelsOfEightBits) {
     }
 }
 
-TEST(BitmapTest, APictureThatWouldKeepTheDecoderBusyIsRefusedForWhatItAsks) {
+// What libpng's simplified reader, which knows every colour chunk, makes of the same file.
+std::vector<std::uint32_t> AsLibpngReadsIt(const std::string& bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    EXPECT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+    image.format = PNG_FORMAT_BGRA;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    png_image_free(&image);
+    return pixels;
+}
+
+// A zlib stream that stores the bytes as they are, in blocks of at most 64 kB.
+std::string Deflated(std::string_view bytes) {
+    std::string out = "\x78\x01";
+    std::uint32_t a = 1, b = 0;
+    for (const unsigned char byte : bytes) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    do {
+        const std::size_t length = std::min<std::size_t>(bytes.size(), 0xffff);
+        out += static_cast<char>(length == bytes.size());
+        for (const std::size_t half : {length, ~length & 0xffff}) {
+            out += static_cast<char>(half & 0xff);
+            out += static_cast<char>(half >> 8);
+        }
+        out += bytes.substr(0, length);
+        bytes.remove_prefix(length);
+    } while (!bytes.empty());
+    for (const std::uint32_t word : {b, a}) {
+        out += static_cast<char>(word >> 8);
+        out += static_cast<char>(word & 0xff);
+    }
+    return out;
+}
+
+// A profile of the screen's own colours, which a reader may take as it likes: a header and no tags.
+std::string ScreenProfile() {
+    std::string profile(132, '\0');
+    profile[3] = static_cast<char>(132);
+    profile.replace(8, 4, "\x04\x30\0\0", 4);
+    profile.replace(12, 4, "mntr");
+    profile.replace(16, 4, "RGB ");
+    profile.replace(20, 4, "XYZ ");
+    profile.replace(36, 4, "acsp");
+    profile.replace(68, 12, "\0\0\xf6\xd6\0\x01\0\0\0\0\xd3\x2d", 12);  // The white of D50.
+    return profile;
+}
+
+TEST(BitmapTest, ColourChunksAreAppliedAsLibpngAppliesThem) {
+    using namespace picture_files;
+    const std::string linear("\0\x01\x86\xa0", 4);  // A gamma of 1.0.
+    const std::pair<const char*, std::string> pictures[] = {
+        {"linear", WithChunk(PlainPng(PngKind::InterlacedRgb), "gAMA", linear)},
+        {"linear, 16 bits", WithChunk(PlainPng(PngKind::Rgba16), "gAMA", linear)},
+        {"linear palette", WithChunk(PlainPng(PngKind::TransparentPalette), "gAMA", linear)},
+        {"sRGB", WithChunk(PlainPng(PngKind::GreyAlpha), "sRGB", std::string(1, '\0'))},
+        {"profile",
+         WithChunk(PlainPng(PngKind::InterlacedRgb), "iCCP", std::string("screen\0\0", 8) + Deflated(ScreenProfile()))},
+        {"16 bits", PlainPng(PngKind::Grey16)},
+    };
+    for (const auto& [what, bytes] : pictures) {
+        const auto bitmap = Bitmap::Decode(bytes);
+        ASSERT_TRUE(bitmap) << what;
+        EXPECT_EQ(bitmap->pixels, AsLibpngReadsIt(bytes)) << what;
+    }
+}
+
+TEST(BitmapTest, PicturesThatOrdinaryEncodersWriteStayWellWithinTheWorkAllowed) {
+    using namespace picture_files;
+    constexpr int kSide = Bitmap::kLargestSide, kRows = 64;
+    // The budget is counted for each block and each row, so that a strip of the widest picture shows the whole.
+    const std::int64_t stripBlocks = (kSide / 8) * (kRows / 8) * 3 / 2;
+    const std::pair<const char*, std::string> pictures[] = {
+        {"a progressive JPEG", PhotoJpeg(kSide, kRows)},
+        {"an interlaced PNG with alpha", PhotoPng(kSide, kRows, {.alpha = true, .interlaced = true})},
+        {"a PNG of 16 bits", PhotoPng(kSide, kRows, {.bitDepth = 16, .alpha = true})},
+        {"a newline after the end", PlainPng(PngKind::InterlacedRgb) + "\n"},
+        {"an animation", Animated(PlainPng(PngKind::GreyAlpha), 33)},
+        {"64 texts that inflate to 1 MiB each", TextLadenPng(64, 1 << 20)},
+    };
+    for (const auto& [what, bytes] : pictures) {
+        std::string refusal;
+        Bitmap::DecodeWork work;
+        EXPECT_TRUE(Bitmap::Decode(bytes, &refusal, &work)) << what << ": " << refusal;
+        EXPECT_LE(work.jpegBlocks, Bitmap::kMostJpegWalksOfEachBlock / 4 * stripBlocks) << what;
+        EXPECT_LE(work.pngRows, 7 * kRows) << what << ": an interlaced picture gives each row in each pass";
+        EXPECT_LE(work.pngMemory, Bitmap::kMostPngMemory / 16) << what << ": text is passed over, uninflated";
+    }
+}
+
+TEST(BitmapTest, APictureThatWouldKeepTheDecoderBusyIsRefusedWithinAFixedAmountOfWork) {
     using namespace picture_files;
     EXPECT_TRUE(Bitmap::Decode(ManyScanJpeg(16, 64)));
-    EXPECT_TRUE(Bitmap::Decode(TextLadenPng(64, 1 << 20))) << "text is passed over, however far it would inflate";
 
-    const std::tuple<const char*, std::string, std::chrono::milliseconds, std::string> refused[] = {
-        {"scans", ManyScanJpeg(16, 65), Bitmap::kMostDecodeTime, "a JPEG of more than 64 scans"},
-        {"repeated scans", ManyScanJpeg(16, 2000), Bitmap::kMostDecodeTime, "a JPEG of more than 64 scans"},
-        {"texts", TextLadenPng(65, 16), Bitmap::kMostDecodeTime, "a PNG of more than 64 chunks besides the picture"},
-        {"past the rows", OverflowingPng(8), Bitmap::kMostDecodeTime, "a PNG whose image data runs on past its rows"},
-        {"rows missing", CutShortPng(), Bitmap::kMostDecodeTime, "a PNG cut short"},
-        {"a slow JPEG", PhotoJpeg(64, 48), 0ms, "not decoded within 0 ms"},
-        {"a slow PNG", PlainPng(PngKind::InterlacedRgb), 0ms, "not decoded within 0 ms"},
+    const std::int64_t blocks = 2 * 2;  // Those of ManyScanJpeg's 16 x 16 pixels of grey.
+    const std::tuple<const char*, std::string, std::string> refused[] = {
+        {"scans", ManyScanJpeg(16, 65), "a JPEG whose scans walk its blocks more than 64 times"},
+        {"repeated scans", ManyScanJpeg(16, 10'000), "a JPEG whose scans walk its blocks more than 64 times"},
+        {"texts", TextLadenPng(65, 16), "a PNG of more than 64 chunks besides the picture"},
+        {"past the rows", OverflowingPng(8), "a PNG whose image data runs on past its rows"},
+        {"rows missing", CutShortPng(), "a PNG cut short"},
+        {"no end", PlainPng(PngKind::GreyAlpha).substr(0, 60), "a PNG cut short"},
+        {"ink", InkJpeg(16), "an unsupported JPEG: Unsupported color conversion request"},
     };
-    for (const auto& [what, bytes, time, reason] : refused) {
+    for (const auto& [what, bytes, reason] : refused) {
         std::string refusal;
-        EXPECT_EQ(Bitmap::Decode(bytes, &refusal, time), std::nullopt) << what;
+        Bitmap::DecodeWork work;
+        EXPECT_EQ(Bitmap::Decode(bytes, &refusal, &work), std::nullopt) << what;
         EXPECT_EQ(refusal, reason) << what;
+        EXPECT_LE(work.jpegBlocks, (Bitmap::kMostJpegWalksOfEachBlock + 1) * blocks) << what;
+        EXPECT_LE(work.pngRows, 10) << what;
+        EXPECT_LE(work.pngMemory, Bitmap::kMostPngMemory + (1 << 20)) << what;
     }
 }
 

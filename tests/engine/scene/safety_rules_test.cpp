@@ -1,3 +1,6 @@
+#include <atomic>
+#include <future>
+
 #include "engine/core/timer.h"
 #include "engine/core/worker.h"
 #include "support/engine_test.h"
@@ -267,6 +270,20 @@ TEST_F(SafetyRulesTest, ACancelledJobThatHasNotBegunNeverRuns) {
     release.notify_all();
     engine::worker::WaitUntilIdle();
     EXPECT_THAT(ran, ElementsAre(2));
+}
+
+TEST_F(SafetyRulesTest, ASaveNeverWaitsBehindAPicture) {
+    std::promise<void> saved;
+    std::atomic<bool> savedWhileThePictureWaited = false;
+    engine::worker::Post(
+        [&savedWhileThePictureWaited, written = saved.get_future().share()] {
+            // The bound only keeps one shared thread from hanging the test; the order is what is checked.
+            savedWhileThePictureWaited = written.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        },
+        engine::worker::Lane::Pictures);
+    engine::worker::Post([&saved] { saved.set_value(); });
+    engine::worker::WaitUntilIdle();
+    EXPECT_TRUE(savedWhileThePictureWaited);
 }
 
 // The worker writes while the test keeps taking, and so many lines that without the lock of the test's log the two

@@ -2,7 +2,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <future>
+
 #include "engine/core/json.h"
+#include "engine/core/worker.h"
 #include "engine/scene/scenes.h"
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -197,7 +200,7 @@ TEST_F(CrossPromoTest, APictureThatWouldKeepTheDecoderBusyIsRefusedInOneLineWhil
         if (line.find("failed to load texture") != std::string_view::npos) refusals.emplace_back(line);
     });
     const std::tuple<std::string, std::string, std::string> pictures[] = {
-        {"scans", ManyScanJpeg(16, 65), "a JPEG of more than 64 scans"},
+        {"scans", ManyScanJpeg(16, 65), "a JPEG whose scans walk its blocks more than 64 times"},
         {"texts", TextLadenPng(65, 1 << 16), "a PNG of more than 64 chunks besides the picture"},
         {"overflow", OverflowingPng(8), "a PNG whose image data runs on past its rows"},
         {"photo", PhotoJpeg(192, 256), ""},
@@ -218,6 +221,76 @@ TEST_F(CrossPromoTest, APictureThatWouldKeepTheDecoderBusyIsRefusedInOneLineWhil
         }
         refusals.clear();
     }
+}
+
+TEST_F(CrossPromoTest, APictureIsStoredAndDecodedOffTheFrame) {
+    Offer({App("kites")});
+    int framesThatStoredIt = 0;
+    // The pictures' thread is held while each frame runs, so that what a frame does itself stands apart.
+    options.aroundFrame = [&](const std::function<void()>& frame) {
+        std::promise<void> release;
+        engine::worker::Post([held = release.get_future().share()] { held.wait(); }, engine::worker::Lane::Pictures);
+        const std::string file = Files().DataPath("crosspromo/kites/ad.png");
+        const bool stored = Files().Exists(file);
+        frame();
+        framesThatStoredIt += !stored && Files().Exists(file);
+        release.set_value();
+    };
+    Launch(OnLaunch(3));
+    Step(10);
+    EXPECT_TRUE(CanTap("Promotion/Close"));
+    EXPECT_EQ(framesThatStoredIt, 0);
+}
+
+TEST_F(CrossPromoTest, APictureIsFetchedOnceAndARefusalHoldsUntilTheConfigurationChanges) {
+    std::vector<std::string> refusals;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
+        if (line.find("failed to load texture") != std::string_view::npos) refusals.emplace_back(line);
+    });
+    picture = picture_files::ManyScanJpeg(16, 65);
+    Offer({App("kites")});  // Three placements show the same file.
+    // It arrives only after the launch has asked to show it, and the show has asked for the next.
+    std::promise<void> arrive;
+    server.Route("/cdn/kites/ad.png", [&, arrived = arrive.get_future().share()](const TestServer::Request&) {
+        arrived.wait();
+        return TestServer::Reply{.body = picture};
+    });
+    Launch(OnLaunch(3));
+    WaitForPrompt();
+    arrive.set_value();
+    Step(5);
+    EXPECT_EQ(RequestsTo("/cdn/kites/ad.png"), 1);
+    EXPECT_THAT(refusals, SizeIs(1));
+    EXPECT_FALSE(Files().Exists(Files().DataPath("crosspromo/kites/ad.png"))) << "a refused file is not kept";
+
+    Relaunch(3600);  // The configuration is asked for again, and is the same.
+    Step(5);
+    EXPECT_EQ(RequestsTo("/graphql"), 2);
+    EXPECT_EQ(RequestsTo("/cdn/kites/ad.png"), 1) << "the refusal outlives the launch";
+
+    Offer({App("kites")}, 30);  // Another configuration, which may offer a mended picture.
+    Relaunch(3600);
+    Step(5);
+    EXPECT_EQ(RequestsTo("/cdn/kites/ad.png"), 2);
+    EXPECT_THAT(refusals, SizeIs(2));
+}
+
+TEST_F(CrossPromoTest, AFailedDownloadIsLoggedOnceAndAskedForOnceALaunch) {
+    std::vector<std::string> warnings;
+    const engine::log::Listener listener([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warning && line.starts_with("[CrossPromo]")) warnings.emplace_back(line);
+    });
+    Offer({App("kites")});
+    server.Route("/cdn/kites/ad.png", "", 500);
+    Launch(OnLaunch(3));
+    WaitForPrompt();
+    Step(5);
+    EXPECT_EQ(RequestsTo("/cdn/kites/ad.png"), 1);
+    EXPECT_THAT(warnings, ElementsAre(StartsWith("[CrossPromo] can't download " + server.Url("/cdn/kites/ad.png"))));
+
+    Relaunch(60);
+    Step(5);
+    EXPECT_EQ(RequestsTo("/cdn/kites/ad.png"), 2) << "it may do at the next launch";
 }
 
 TEST_F(CrossPromoTest, AConfigurationIsLoggedOnlyByItsStartAndAnOverlongOneIsRefused) {
