@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/break_spaces.h"
+#include "engine/render/coverage.h"
 #include "engine/render/markup.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -45,14 +46,18 @@ TEST_F(DrawingTest, OrderClippingFillAndTheFilterShowInThePicture) {
 }
 
 // Two specks on a transparent square of 100: red at (10, 10), 4 across, and green at (70, 60), 6 across.
-Sprite Specks() {
+engine::Bitmap SpecksBitmap() {
     engine::Bitmap bitmap{100, 100, std::vector<std::uint32_t>(100 * 100)};
     const auto speck = [&](int left, int top, int side, std::uint32_t argb) {
         for (int y = top; y < top + side; ++y) std::fill_n(&bitmap.pixels[y * 100 + left], side, argb);
     };
     speck(10, 10, 4, kRed);
     speck(70, 60, 6, kGreen);
-    return Sprite::Decode(bitmap.EncodePng());
+    return bitmap;
+}
+
+Sprite Specks() {
+    return Sprite::Decode(SpecksBitmap().EncodePng());
 }
 
 TEST_F(DrawingTest, WhatIsEmptyInAPictureIsLeftUndrawnAndWhatShowsIsDrawnAsBefore) {
@@ -78,6 +83,40 @@ TEST_F(DrawingTest, WhatIsEmptyInAPictureIsLeftUndrawnAndWhatShowsIsDrawnAsBefor
     EXPECT_LT(engine::PixelsDrawn(), kScreen + kScreen / 10);
     EXPECT_EQ(std::ranges::count(picture.pixels, kRed), 6 * 9 * 4 * 4);
     EXPECT_EQ(std::ranges::count(picture.pixels, kGreen), 5 * 10 * 6 * 6);
+    // And each speck lands where its tile puts it, in the cut tiles as in the whole ones.
+    const engine::Bitmap tile = SpecksBitmap();
+    int misplaced = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const std::uint32_t texel = tile.At(x % 100, (y + 40) % 100);
+            misplaced += picture.At(x, y) != (texel == 0 ? kBlue : texel);
+        }
+    }
+    EXPECT_EQ(misplaced, 0);
+}
+
+// Smoothing blends a texel into its neighbours, so a part that ends beside one that shows is drawn, and one a texel
+// further away is not.
+TEST(CoverageTest, APartIsDrawnWhenWhatShowsLiesWithinATexelOfIt) {
+    using Area = engine::Coverage::Area;
+    const struct {
+        int x, y;
+        Area part;
+        bool drawn;
+    } cases[]{
+        {8, 3, {0, 0, 8, 8}, true},     // just right of the part
+        {7, 3, {8, 0, 8, 8}, true},     // just left of it
+        {3, 8, {0, 0, 8, 8}, true},     // just below it
+        {8, 8, {0, 0, 8, 8}, true},     // at its corner
+        {9, 3, {0, 0, 8, 8}, false},    // two texels away
+        {8, 3, {0, 16, 24, 8}, false},  // far below
+    };
+    for (const auto& [x, y, part, drawn] : cases) {
+        SCOPED_TRACE(fmt::format("a texel at ({}, {})", x, y));
+        engine::Bitmap bitmap{24, 24, std::vector<std::uint32_t>(24 * 24)};
+        bitmap.pixels[y * 24 + x] = kRed;
+        EXPECT_EQ(!engine::Coverage(bitmap).PartsToDraw(part).empty(), drawn);
+    }
 }
 
 TEST_F(DrawingTest, ScreensOutsideThePortraitShapesAreLetterboxed) {
@@ -161,8 +200,9 @@ TEST_F(DrawingTest, LinesBreakOnlyWhereTheirScriptAllows) {
 
 // Each text with "|" where it is looked up with a space that marks a break, and the stretches of it that a line must
 // not break inside while they fit on one: those between a space or a mark such as "、" and the next, a name that the
-// text takes in, a Japanese word, a Thai loanword, a word joined by a hyphen, a Chinese letter with the one before it
-// and its mark, a Thai "ๆ" with its word, and a Japanese particle with the bracket before it. Longer ones still wrap.
+// text takes in, a Thai, Chinese or Japanese word, a Japanese phrase, a word set whole, a word joined by a hyphen, a
+// word and its mark with the word before, a Thai "ๆ" with its word, and a Japanese particle with the bracket before it.
+// Longer ones still wrap.
 TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
     const std::pair<const char*, std::vector<std::string>> cases[]{
         {"パリパリだけど、温|まるとやさしいわ。", {"パリパリだけど、", "温まるとやさしいわ。"}},
@@ -178,7 +218,17 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
         {"โรงเรียนเก่า ยังล็อกอยู่ ต้องปลดล็อก อินเทอร์เว็บ ก่อนจึงจะเปิด โรงเรียนเก่า ได้", {"ต้องปลดล็อก", "อินเทอร์เว็บ", "ก่อนจึงจะเปิด"}},
         {"แตะทีเดียว ฉันก็ยิ่งมีมนตร์เสน่ห์", {"แตะทีเดียว", "ฉันก็ยิ่งมีมนตร์เสน่ห์"}},
         {"欢迎来到怪奇博物馆大展厅吧！", {}},  // Whose last letters stay with the name, too wide for some lines.
-        {"我们来集齐所有玩具，一起称霸游戏厅吧！", {"玩具，"}},
+        {"我们来集齐所有玩具，一起称霸游戏厅吧！", {"所有玩具，"}},
+        {"我們來集滿所有玩具，一起稱霸遊樂場吧！", {"所有玩具，"}},
+        {"只剩一个了！上吧……", {"只剩一个了！"}},
+        {"那只苍蝇是我的头号粉丝。拍它。", {"头号"}},
+        {"那隻蒼蠅是我的頭號粉絲。拍牠。", {"頭號"}},
+        {"Tumbletta 会使用你设备上的部分数据来保存进度、展示广告并改进游戏。", {"数据"}},
+        {"Tumbletta 會使用你裝置上的部分資料來儲存進度、顯示廣告並改善遊戲。", {"資料"}},
+        {"やっと完ぺきな見た目のおもちゃね！", {"見た目の"}},
+        {"どのアドレスでも真ん中で丸くなるの。", {"真ん中で"}},
+        {"タンブレッタ中に話し相手がほしいときに。", {"話し相手が"}},
+        {"หาได้จากไข่ภารกิจประจำวัน!", {"ประจำวัน!"}},
         {"มาสะสมของเล่นให้ครบ แล้วครองอาร์เคดนี้ด้วยกัน!", {"อาร์เคด"}},
         {"やっとプライドと同じ高さのぼうしね。", {"プライドと", "高さの", "ぼうしね。"}},
         {"本当に宿題を食べたのに誰も信じない。", {"宿題を", "食べたのに", "誰も", "信じない。"}},
@@ -187,9 +237,10 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
         {"สะสมของเล่น หมวก ไข่ ฯลฯ ได้เลย", {"ไข่ ฯ"}},
         {"レバーで動かして「つかむ」を押して。あとは華麗に決めるわ。", {"」を"}},
         {"こんなに待つなんてありえないわ…", {"なんて"}},
-        {"女王はもっとおもちゃをご所望よ！", {"女王は", "もっとおもちゃを"}},
+        {"女王はもっとおもちゃをご所望よ！", {"女王は", "もっと"}},
     };
     engine::SetNames({"奇妙博物館", "奇观博物馆", "怪奇博物馆大展厅", "อินเทอร์เว็บ"});
+    engine::SetWholeWords({"头号", "อาร์เคด"});
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
     Label& probe = theme::Text(canvas, "Probe", {}, At::Sized(400, 40));
     for (const auto& [marked, pieces] : cases) {
