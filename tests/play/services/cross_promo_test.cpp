@@ -223,16 +223,18 @@ TEST_F(CrossPromoTest, APictureThatWouldKeepTheDecoderBusyIsRefusedInOneLineWhil
     }
 }
 
-TEST_F(CrossPromoTest, APictureIsStoredAndDecodedOffTheFrame) {
+TEST_F(CrossPromoTest, APictureIsStoredAndDecodedNeitherOnTheFrameNorWhereTheSavesAre) {
     Offer({App("kites")});
     int framesThatStoredIt = 0;
-    // The pictures' thread is held while each frame runs, so that what a frame does itself stands apart.
+    // The pictures' thread is held while each frame runs and the saves' thread catches up, so that what those two do
+    // stands apart.
     options.aroundFrame = [&](const std::function<void()>& frame) {
         std::promise<void> release;
         engine::worker::Post([held = release.get_future().share()] { held.wait(); }, engine::worker::Lane::Pictures);
         const std::string file = Files().DataPath("crosspromo/kites/ad.png");
         const bool stored = Files().Exists(file);
         frame();
+        engine::worker::Post([] {}).Wait();
         framesThatStoredIt += !stored && Files().Exists(file);
         release.set_value();
     };
