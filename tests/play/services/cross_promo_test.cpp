@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
 
 #include "engine/core/json.h"
@@ -226,15 +227,25 @@ TEST_F(CrossPromoTest, APictureThatWouldKeepTheDecoderBusyIsRefusedInOneLineWhil
 TEST_F(CrossPromoTest, APictureIsStoredAndDecodedNeitherOnTheFrameNorWhereTheSavesAre) {
     Offer({App("kites")});
     int framesThatStoredIt = 0;
+    bool savesWaitedForPictures = false;
     // The pictures' thread is held while each frame runs and the saves' thread catches up, so that what those two do
     // stands apart.
     options.aroundFrame = [&](const std::function<void()>& frame) {
+        if (savesWaitedForPictures) return frame();
         std::promise<void> release;
-        engine::worker::Post([held = release.get_future().share()] { held.wait(); }, engine::worker::Lane::Pictures);
+        const auto holding = std::make_shared<std::atomic<bool>>(true);
+        engine::worker::Post(
+            [held = release.get_future().share(), holding] {
+                // The bound only keeps a thread shared with the saves from hanging the test.
+                held.wait_for(std::chrono::seconds(30));
+                *holding = false;
+            },
+            engine::worker::Lane::Pictures);
         const std::string file = Files().DataPath("crosspromo/kites/ad.png");
         const bool stored = Files().Exists(file);
         frame();
         engine::worker::Post([] {}).Wait();
+        savesWaitedForPictures = !*holding;
         framesThatStoredIt += !stored && Files().Exists(file);
         release.set_value();
     };
@@ -242,6 +253,7 @@ TEST_F(CrossPromoTest, APictureIsStoredAndDecodedNeitherOnTheFrameNorWhereTheSav
     Step(10);
     EXPECT_TRUE(CanTap("Promotion/Close"));
     EXPECT_EQ(framesThatStoredIt, 0);
+    EXPECT_FALSE(savesWaitedForPictures);
 }
 
 TEST_F(CrossPromoTest, APictureIsFetchedOnceAndARefusalHoldsUntilTheConfigurationChanges) {
