@@ -359,6 +359,29 @@ TEST_F(CrossPromoTest, PlacementsAnimateAndKeepTheirSpacing) {
     EXPECT_TRUE(CanTap("PromoPopup/GoToGame"));
 }
 
+TEST_F(CrossPromoTest, OnlyTheFullScreenPictureWaitsDecodedAndAnotherIsDecodedAsItShows) {
+    std::vector<std::string> decodes;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
+        if (line.ends_with(" to show it")) decodes.emplace_back(line);
+    });
+    auto kites = App("kites");  // Full screen, large banner and popup, each of its own file here.
+    kites.media[1].filename = "banner.png";
+    kites.media[2].filename = "popup.png";
+    Offer({kites});
+    for (const char* file : {"banner.png", "popup.png"}) server.Route(std::string("/cdn/kites/") + file, picture);
+    StartWith(OnLaunch(1));
+    Template("CrossPromo/Example").Instantiate();
+    Tap("Full screen");
+    EXPECT_TRUE(CanTap("PromoFullscreen/Close"));
+    EXPECT_THAT(decodes, IsEmpty());
+    Tap("PromoFullscreen/Close");
+
+    Tap("Popup");
+    Step(0.1);
+    EXPECT_TRUE(CanTap("PromoPopup/GoToGame"));
+    EXPECT_THAT(decodes, ElementsAre(EndsWith("/crosspromo/kites/popup.png to show it")));
+}
+
 TEST_F(CrossPromoTest, TheChoiceFollowsTheWeightsAndPassesOverInstalledGames) {
     constexpr int kDraws = 2000, kHuge = 600'000'000;
     Launch(Profile().Setting("device.installedApps", "com.example.owned"));
