@@ -91,6 +91,15 @@ void PlayTest::RelaunchAfterAKill() {
     game->Start();
 }
 
+void PlayTest::RelaunchAfterAKill(const DiskState& disk) {
+    options.now = platform::Clock().Now().ToIso();
+    game.reset();
+    DiskHistory::Restore(dataFolder.Path(), disk);
+    game = std::make_unique<drive::Harness>(options);
+    profile_.Configure();
+    game->Start();
+}
+
 void PlayTest::Restart(double secondsAway) {
     Relaunch(secondsAway);
     EnterMachine();

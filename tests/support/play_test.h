@@ -8,6 +8,7 @@
 #include "drive/harness.h"
 #include "drive/machine_survey.h"
 #include "foundation/player/player_manager.h"
+#include "support/disk_history.h"
 #include "support/error_log.h"
 #include "support/profile.h"
 #include "support/temp_folder.h"
@@ -28,6 +29,8 @@ protected:
     void Restart(double secondsAway = 0);  // Relaunch and EnterMachine.
     // Launches again with the same data after the game was killed: no pause or quit handler has run.
     void RelaunchAfterAKill();
+    // The same, from the disk that a kill at another moment left.
+    void RelaunchAfterAKill(const DiskState& disk);
 
     void Step(double seconds) { game->Step(seconds); }
     void WaitUntil(const std::function<bool()>& condition, double seconds = 10);

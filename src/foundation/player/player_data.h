@@ -114,6 +114,7 @@ struct PlayerData {
     std::optional<std::string> currentPuzzle;
     Map<std::vector<int>> piecesIndexesPerPuzzle;
     Map<std::vector<int>> unseenPiecesIndexesPerPuzzle;
+    Ids videoRewardsPaid;  // The ids of rewarded videos' promises whose payment this record holds.
 
     ENGINE_FIELDS(id, coins, premiumCurrency, tutorialDone, tutorialStep, ratedUs, StartedPlaying, limitedOfferExpired,
                   slotsAmount, freeSlotsAmount, currentMachine, elementsInSlot, collection, blacklistedEggs,
@@ -127,5 +128,5 @@ struct PlayerData {
                   machinesUnlocked, machinesAdCooldown, limitedOfferTime, premiumUser, buyLimitedOffer, inGameCurrency,
                   hatsSeen, activeBoost, timeOfLastFlyingAdSeen, timeToResetDailySpin, dailySpinsDoneToday,
                   dailySpinsDoneInALifetime, unlockables, premiumChestTimer, chestTimer, currentPuzzle,
-                  piecesIndexesPerPuzzle, unseenPiecesIndexesPerPuzzle)
+                  piecesIndexesPerPuzzle, unseenPiecesIndexesPerPuzzle, videoRewardsPaid)
 };

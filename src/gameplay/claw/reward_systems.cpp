@@ -56,15 +56,14 @@ void PayCoin() {
 
     const std::string& machine = player.GetCurrentMachine();
     const int toys = static_cast<int>(player.GetcollectedToys(machine).size());
-    const EggTime& priced = *EggTime::GetEggTimeByAmountAndRarity(toys, kCoinRarity, machine);
-    engine::log::Info("Amount: {} _ Rarity: {}_ Cost: {}", toys, priced.rarity, priced.coinsSpeedUpCost);
+    // The price that the coin is a share of; in the tutorial it is a fixed one, without the price table.
     const int cost = EggTime::GetCoinCost(toys, kCoinRarity, kFreshEggTimeLeft, machine);
     const int amount = static_cast<int>(engine::random::Range(kLeastCoinShare, kMostCoinShare) * cost);
     if (const auto popup = PopupManager::Find<PopupGetCoinController>(PopupGetCoinController::kName)) {
         popup->Init(Coin(DAO::Data().Items.Coin.at(0), amount), true, true, true, true);
     }
-    engine::log::Info("Egg Cost: {} Earn between; {} , {} You should pay: {}", cost, kLeastCoinShare, kMostCoinShare,
-                      amount);
+    engine::log::Info("A coin pays {} coins: between {} and {} of {}, the price of hatching a {} egg with {} toys",
+                      amount, kLeastCoinShare, kMostCoinShare, cost, kCoinRarity, toys);
     feedback::Smile("Grabbing");
 }
 

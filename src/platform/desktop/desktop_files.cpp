@@ -147,11 +147,16 @@ void DesktopFiles::Write(const std::string& path, std::string_view bytes) {
         Fail("write", path, error);
     }
     SyncFolderOf(path);
+    if (afterChange) afterChange(path);
 }
 
 void DesktopFiles::Move(const std::string& from, const std::string& to) {
     if (rename(from.c_str(), to.c_str()) != 0) Fail("move", from);
     SyncFolderOf(to);
+    if (afterChange) {
+        afterChange(from);
+        afterChange(to);
+    }
 }
 
 void DesktopFiles::CreateFolder(const std::string& path) {
@@ -165,6 +170,7 @@ void DesktopFiles::Delete(const std::string& path) {
     fs::remove_all(path, error);
     if (error) Fail("delete", path, error);
     SyncFolderOf(path);
+    if (afterChange) afterChange(path);
 }
 
 void DesktopFiles::SyncFolderOf(const std::string& path) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 #include "platform/files.h"
@@ -31,6 +32,9 @@ public:
     std::atomic<bool> diskFull = false;
     // Reported in place of the real free space.
     std::optional<std::int64_t> pretendFreeMegabytes;
+    // Told the path of each file that a write, move or deletion has just changed on disk, on the thread that changed
+    // it. Set and cleared while no other thread writes.
+    std::function<void(const std::string& path)> afterChange;
 
 private:
     void SyncFolderOf(const std::string& path) const;

@@ -119,7 +119,8 @@ void PopupResetMachineController::ResetMachineViewingAd() {
     const auto answer = [popup, machineId](bool success) {
         if (success) RefillForVideo(popup, machineId);
     };
-    AdManager::Instance()->RewardWithAd(answer, {video_reward_promise::Kind::MachineReset, 1, {}, machineId});
+    AdManager::Instance()->RewardWithAd(
+        answer, {.kind = video_reward_promise::Kind::MachineReset, .amount = 1, .subject = machineId});
 }
 
 Routine PopupResetMachineController::PayForUnansweredVideo() {

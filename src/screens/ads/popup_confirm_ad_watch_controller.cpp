@@ -40,7 +40,7 @@ void PopupConfirmAdWatchController::OnWatchAdTap() {
     if (!video) return;
     video->callback = OwnedBy(*this, [this](bool watched) { AfterVideo(watched); });
     video->onWatchAdImmediate = OwnedBy(*this, [this] { HidePopup(); });
-    video->WatchAd({video_reward_promise::Kind::BalloonCoins, coinsAmount, *this});
+    video->WatchAdForCoins({.kind = video_reward_promise::Kind::BalloonCoins, .amount = coinsAmount, .payer = *this});
 }
 
 void PopupConfirmAdWatchController::AfterVideo(bool watched) {

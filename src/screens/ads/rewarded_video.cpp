@@ -9,7 +9,7 @@ bool IsVideoAvailable() {
 
 void PlayRewardedVideo(std::function<void(bool)> onResult, video_reward_promise::Reward promised) {
     AdManager& ads = *AdManager::Instance();
-    if (!ads.IsReady() || ads.isShowingAd) return;
+    if (!ads.IsReady() || ads.IsAwaitingAnswer()) return;
     Util::BlockUI();  // The manager lifts the block when it answers.
     ads.RewardWithAd(std::move(onResult), promised);
 }

@@ -1,6 +1,5 @@
 #include "screens/ads/watch_ad_behaviour.h"
 
-#include "foundation/data/rows/config.h"
 #include "foundation/player/player_manager.h"
 #include "progression/catalogs/ad_coins_manager.h"
 #include "screens/ads/popup_confirm_ad_watch_controller.h"
@@ -14,18 +13,14 @@ void WatchAdBehaviour::WatchAd(std::function<void(bool)> onWatchingAddHandler, v
     IsVideoAvailable() ? PlayRewardedVideo(std::move(answer), std::move(promised)) : answer(false);
 }
 
-void WatchAdBehaviour::WatchAd(video_reward_promise::Reward coins) {
+void WatchAdBehaviour::WatchAdForCoins(video_reward_promise::Reward coinsReward) {
     AnnounceRequest();
     WatchAd(
-        [self = Ref(*this), coinsAmount = coins.amount](bool watched) {
-            if (watched) PlayerManager::Instance()->GiveCoins(coinsAmount);
+        [self = Ref(*this), coins = coinsReward.amount](bool watched) {
+            if (watched) PlayerManager::Instance()->GiveCoins(coins);
             if (self && self->callback) self->callback(watched);
         },
-        std::move(coins));
-}
-
-void WatchAdBehaviour::WatchAd() {
-    WatchAd(Config::GetInt("coins_per_ad"));
+        std::move(coinsReward));
 }
 
 void WatchAdBehaviour::OpenConfirmationPopup(int coinAmountForPopup) {

@@ -13,10 +13,9 @@ public:
     // Answers false at once when there is no video. An empty handler stands for `callback`. A handler that grants
     // something names it, so that it is paid even when the game is killed before it has answered.
     void WatchAd(std::function<void(bool)> onWatchingAddHandler, video_reward_promise::Reward promised = {});
-    // Pays the promised coins for a watched video; the promise's kind says what else a late payment does.
-    void WatchAd(video_reward_promise::Reward coins);
-    void WatchAd(int coinsAmount) { WatchAd(video_reward_promise::Coins(coinsAmount)); }
-    void WatchAd();  // For the usual amount.
+    // Pays the reward's amount in coins for a watched video. Its kind, coins or balloon coins, says what else a late
+    // payment does.
+    void WatchAdForCoins(video_reward_promise::Reward coinsReward);
 
     void OpenConfirmationPopup(int coinAmountForPopup);
     void OpenConfirmationPopupForFlyingAd(int coinAmountForPopup) { OpenConfirmationPopup(coinAmountForPopup); }

@@ -91,7 +91,7 @@ void PopupDailyChestController::PremiumButton() {
         StartCooldown(true);
         HidePopup();
     });
-    PlayRewardedVideo(answer, {video_reward_promise::Kind::PremiumChest, 1, *this});
+    PlayRewardedVideo(answer, {.kind = video_reward_promise::Kind::PremiumChest, .amount = 1, .payer = *this});
 }
 
 // The prize and the cooldown go into one save; the lid only delays the prize's popup.

@@ -100,7 +100,8 @@ void PopupGetCoinController::ViewAddForExtraCoins() {
     lastCoinsAdAt() = RunTime();
     const auto onResult = OwnedBy(*this, [this](bool watched) { AfterBonusVideo(watched); });
     const Ref<WatchAdBehaviour> video = GetNode().Get<WatchAdBehaviour>();
-    const video_reward_promise::Reward bonus{video_reward_promise::Kind::Coins, bonusCoinsAmount(), *this};
+    const video_reward_promise::Reward bonus{
+        .kind = video_reward_promise::Kind::Coins, .amount = bonusCoinsAmount(), .payer = *this};
     video ? video->WatchAd(onResult, bonus) : AdManager::Instance()->RewardWithAd(onResult, bonus);
 }
 

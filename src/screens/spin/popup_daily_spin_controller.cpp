@@ -68,7 +68,7 @@ void PopupDailySpinController::OnSpinWithAdButtonTap() {
     const auto answer = OwnedBy(*this, [this](bool watched) {
         if (watched) SpinForVideo();
     });
-    PlayRewardedVideo(answer, {video_reward_promise::Kind::DailySpin, 1, *this});
+    PlayRewardedVideo(answer, {.kind = video_reward_promise::Kind::DailySpin, .amount = 1, .payer = *this});
 }
 
 void PopupDailySpinController::SpinForVideo() {

@@ -83,12 +83,11 @@ void AdManager::OnAppPause(bool paused) {
 }
 
 void AdManager::RewardWithAd(std::function<void(bool)> onResult, video_reward_promise::Reward promised) {
-    if (!rewardedVideoAvailability) return;
-    // A video that has just closed is settled first, or its reward would go to the new caller.
-    SettleClosedVideo();
+    if (!rewardedVideoAvailability || isAwaitingAnswer_) return;
+    isAwaitingAnswer_ = true;
     AudioManager::Instance()->MuteAll();
     callback = std::move(onResult);
-    promised_ = promised;
+    promised_ = std::move(promised);
     Ads().ShowRewardedVideo();
 }
 
@@ -130,7 +129,7 @@ void AdManager::RewardedVideoAdOpenedEvent() {
 
 void AdManager::RewardedVideoAdRewardedEvent() {
     rewardUser = true;
-    if (callback) video_reward_promise::Make(promised_);
+    if (callback) promiseId_ = video_reward_promise::Make(promised_);
 }
 
 void AdManager::RewardedVideoAdClosedEvent() {
@@ -162,9 +161,10 @@ void AdManager::OfferWallCreditedEvent(int gems) {
 void AdManager::FinishVideo(bool rewarded) {
     const auto answer = std::exchange(callback, {});
     const video_reward_promise::Reward promised = std::exchange(promised_, {});
+    const std::string promiseId = std::exchange(promiseId_, {});
     const bool isPromised = promised.amount > 0;
     const auto pay = [&] { engine::Guarded(*this, [&] { answer(true); }); };
-    if (answer && rewarded && isPromised && promised.IsPayerGone()) {
+    if (answer && rewarded && isPromised && promised.payer.HasGone()) {
         // Its answer would pay nothing. Coins are paid here at once, as a later video of their kind would replace
         // their promise; other kinds wait for their feature.
         if (promised.kind == video_reward_promise::Kind::Coins)
@@ -173,11 +173,12 @@ void AdManager::FinishVideo(bool rewarded) {
         isPromised ? video_reward_promise::Keep(promised.kind, pay) : pay();
     } else {
         // Only this video's own promise: one of the same kind may still be waiting for its feature.
-        if (isPromised && rewardUser) video_reward_promise::Forget(promised.kind);
+        video_reward_promise::Forget(promised.kind, promiseId);
         if (answer) engine::Guarded(*this, [&] { answer(false); });
     }
     rewardUser = false;
     isShowingAd = false;
+    isAwaitingAnswer_ = false;
     Prefs().SetInt(kInAdKey, 0);
     AudioManager::Instance()->UnmuteAll();
     Util::UnBlockUI();

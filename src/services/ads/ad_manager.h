@@ -10,12 +10,15 @@
 class AdManager : public Singleton<AdManager> {
 public:
     // Shows a video and answers once, a second after it closes, whether it earned its reward; a video that fails to
-    // show answers false at once. While IsReady() is false nothing happens and there is no answer. A second request
-    // takes the place of the first. Name what the answer grants: from the moment the video earns it until the answer
-    // has been saved it is kept where a game that is killed finds it at its next start. An answer whose named payer
-    // has gone is not given: coins are then paid here at once, and other kinds by their feature when it is next ready.
+    // show answers false at once. While IsReady() is false, or another video has yet to answer, nothing happens and
+    // there is no answer: one video at a time. Name what the answer grants: from the moment the video earns it until
+    // the answer has been saved it is kept where a game that is killed finds it at its next start. An answer whose
+    // named payer has gone is not given: coins are then paid here at once, and other kinds by their feature when it
+    // is next ready.
     void RewardWithAd(std::function<void(bool)> onResult, video_reward_promise::Reward promised = {});
     bool IsReady() const { return rewardedVideoAvailability; }
+    // From the request of a video until its answer, which comes a second after it closes.
+    bool IsAwaitingAnswer() const { return isAwaitingAnswer_; }
 
     // Loads an interstitial and shows it when it is ready.
     static void ShowInterstitial();
@@ -52,6 +55,8 @@ private:
 
     std::function<void(bool)> callback;
     video_reward_promise::Reward promised_;  // What the callback grants.
+    std::string promiseId_;                  // Of the promise that this video made, once it has earned its reward.
+    bool isAwaitingAnswer_ = false;
     bool rewardUser = false;
     RoutineHandle closing_;
     std::unique_ptr<engine::Object> bindings_;  // Owns the subscriptions to the advertising service.

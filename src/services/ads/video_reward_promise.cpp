@@ -1,11 +1,12 @@
 #include "services/ads/video_reward_promise.h"
 
 #include <array>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "engine/core/log.h"
 #include "foundation/player/player_manager.h"
-#include "platform/clock.h"
 #include "platform/preferences.h"
 
 using platform::Prefs;
@@ -15,7 +16,8 @@ namespace {
 
 struct Keys {
     const char* owed;
-    // Set just before the reward is granted: a save made at this moment or later holds it.
+    const char* id;
+    // Older versions stamped the moment of paying here, and took a save made at it or later as holding the payment.
     const char* paying;
     const char* name;               // For the log.
     const char* subject = nullptr;  // For a kind whose reward goes to one of several things.
@@ -23,15 +25,40 @@ struct Keys {
 
 // In the order of Kind.
 constexpr std::array<Keys, 5> kKeys{{
-    {"VideoCoinsOwed", "VideoCoinsPaying", "coins"},
-    {"VideoSpinsOwed", "VideoSpinsPaying", "daily spin"},
-    {"VideoChestsOwed", "VideoChestsPaying", "premium chest"},
-    {"VideoResetsOwed", "VideoResetsPaying", "machine reset", "VideoResetsMachine"},
-    {"VideoBalloonCoinsOwed", "VideoBalloonCoinsPaying", "balloon coins"},
+    {"VideoCoinsOwed", "VideoCoinsId", "VideoCoinsPaying", "coins"},
+    {"VideoSpinsOwed", "VideoSpinsId", "VideoSpinsPaying", "daily spin"},
+    {"VideoChestsOwed", "VideoChestsId", "VideoChestsPaying", "premium chest"},
+    {"VideoResetsOwed", "VideoResetsId", "VideoResetsPaying", "machine reset", "VideoResetsMachine"},
+    {"VideoBalloonCoinsOwed", "VideoBalloonCoinsId", "VideoBalloonCoinsPaying", "balloon coins"},
 }};
 
 const Keys& KeysOf(Kind kind) {
     return kKeys.at(static_cast<size_t>(kind));
+}
+
+// Not from the run's generators, which repeat with the seed: an id must never come again on this device.
+std::string NewId() {
+    std::random_device device;
+    const std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device();
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string id;
+    for (int shift = 60; shift >= 0; shift -= 4) id += kDigits[(bits >> shift) & 0xf];
+    return id;
+}
+
+PlayerData::Ids& PaidIds() {
+    return PlayerManager::Instance()->GetPlayer().videoRewardsPaid;
+}
+
+bool IsPaid(const std::string& id) {
+    return std::ranges::find(PaidIds(), id) != PaidIds().end();
+}
+
+// Once the preferences no longer hold a promise, the record need not name it; the next save drops it.
+void DropPaidIdsOfForgottenPromises() {
+    std::erase_if(PaidIds(), [](const std::string& id) {
+        return std::ranges::none_of(kKeys, [&](const Keys& keys) { return Prefs().GetString(keys.id) == id; });
+    });
 }
 
 // Saves from before each kind had keys of its own stamped every payment under the coins' key, beside the one kind that
@@ -46,38 +73,57 @@ void AdoptSharedPayingStamp() {
     Prefs().Flush();
 }
 
+// A promise from an older version has no id, and perhaps a stamp of paying. A stamp cannot be proven to be held by a
+// save, so such a promise is judged as that version judged it: paid when the save that this run began with is as new
+// as the stamp.
+bool IsOlderPromisePaid(const Keys& keys) {
+    const auto paying = engine::DateTime::Parse(Prefs().GetString(keys.paying));
+    return paying && PlayerManager::Instance()->LoadedSaveTime() >= *paying;
+}
+
 }  // namespace
 
-void Make(const Reward& reward) {
-    if (reward.amount <= 0) return;
+std::string Make(const Reward& reward) {
+    if (reward.amount <= 0) return {};
     AdoptSharedPayingStamp();
     const Keys& keys = KeysOf(reward.kind);
+    std::string id = NewId();
     Prefs().SetInt(keys.owed, reward.amount);
+    Prefs().SetString(keys.id, id);
     if (keys.subject) Prefs().SetString(keys.subject, reward.subject);
     Prefs().DeleteKey(keys.paying);
     Prefs().Flush();
+    DropPaidIdsOfForgottenPromises();
+    return id;
 }
 
 void Keep(Kind kind, const std::function<void()>& pay) {
     const Keys& keys = KeysOf(kind);
-    const bool promised = Prefs().HasKey(keys.owed);
-    if (promised) {
-        Prefs().SetString(keys.paying, platform::Clock().Now().ToIso());
-        Prefs().Flush();
-    }
+    if (!Prefs().HasKey(keys.owed)) return pay();
+    if (!Prefs().HasKey(keys.id)) Prefs().SetString(keys.id, NewId());
+    const std::string id = Prefs().GetString(keys.id);
+    Prefs().DeleteKey(keys.paying);
     pay();
-    if (!promised) return;
+    // What paying keeps in the preferences, such as the balloon's rest, reaches the disk before the save that pays.
+    Prefs().Flush();
+    PaidIds().push_back(id);
     PlayerManager::Instance()->SavePlayerOnExit();  // At once, not at the end of the frame.
     Forget(kind);
 }
 
 void Forget(Kind kind) {
     const Keys& keys = KeysOf(kind);
-    if (!Prefs().HasKey(keys.owed) && !Prefs().HasKey(keys.paying)) return;
+    if (!Prefs().HasKey(keys.owed) && !Prefs().HasKey(keys.id) && !Prefs().HasKey(keys.paying)) return;
     Prefs().DeleteKey(keys.owed);
+    Prefs().DeleteKey(keys.id);
     Prefs().DeleteKey(keys.paying);
     if (keys.subject) Prefs().DeleteKey(keys.subject);
     Prefs().Flush();
+    DropPaidIdsOfForgottenPromises();
+}
+
+void Forget(Kind kind, const std::string& id) {
+    if (!id.empty() && Prefs().GetString(KeysOf(kind).id) == id) Forget(kind);
 }
 
 std::string Subject(Kind kind) {
@@ -91,8 +137,8 @@ void KeepLeftOver(Kind kind, const std::function<void(int)>& pay) {
     if (!Prefs().HasKey(keys.owed)) return;
     const int amount = Prefs().GetInt(keys.owed);
     if (amount <= 0) return Forget(kind);
-    const auto paying = engine::DateTime::Parse(Prefs().GetString(keys.paying));
-    if (paying && PlayerManager::Instance()->LoadedSaveTime() >= *paying) return Forget(kind);
+    const bool isPaid = Prefs().HasKey(keys.id) ? IsPaid(Prefs().GetString(keys.id)) : IsOlderPromisePaid(keys);
+    if (isPaid) return Forget(kind);
     engine::log::Info("Paying {} {} for a video whose answer could not pay it", amount, keys.name);
     Keep(kind, [&] { pay(amount); });
 }

@@ -56,7 +56,8 @@ TEST_F(SaveTest, TheFileHoldsCompactJsonOfTheRecordAsItIsAfterTheCaller) {
                 R"({"id":"","coins":77,"premiumCurrency":0,"tutorialDone":true,"tutorialStep":7,"ratedUs":false,)"
                 R"("StartedPlaying":"2027-03-01T10:00:00-06:00",)"),
             HasSubstr(R"([null,{"time":"0001-01-01T00:00:00","element":"EGG_001","index":1,"appliedBoosts":[]},null])"),
-            EndsWith(R"("currentPuzzle":null,"piecesIndexesPerPuzzle":{},"unseenPiecesIndexesPerPuzzle":{}})")));
+            EndsWith(R"("currentPuzzle":null,"piecesIndexesPerPuzzle":{},"unseenPiecesIndexesPerPuzzle":{},)"
+                     R"("videoRewardsPaid":[]})")));
 }
 
 TEST_F(SaveTest, ASaveOnPauseIsNotOvertakenByAnOlderOne) {

@@ -6,14 +6,18 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data/dao.h"
+#include "gameplay/content/items_helper.h"
+#include "gameplay/entities/contexts.h"
 #include "gameplay/views/floating_message_behaviour.h"
 #include "support/machine_test.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/util/util.h"
 
 namespace {
 
 using drive::ClawPhase, drive::GrabPoint;
-using testing::AllOf, testing::Contains, testing::Ge, testing::IsEmpty, testing::Le, testing::Not, testing::SizeIs;
+using testing::AllOf, testing::Contains, testing::Ge, testing::IsEmpty, testing::Le, testing::Not, testing::SizeIs,
+    testing::StartsWith;
 using ClawTest = MachineTest;
 
 constexpr Vec2 kStickLeft{300, 730}, kStickRight{360, 730};
@@ -190,7 +194,7 @@ TEST_F(ClawTest, AGrabbedEggGoesToTheSlotAndTheNextOneDropsBack) {
     EXPECT_THAT(Machine(), SizeIs(2));
 }
 
-// The log tells what a coin's share was taken of: the toys that set the price's tier, and the price of that tier.
+// The log tells what a coin paid, and what its share was taken of: the price, and the toys that set its tier.
 TEST_F(ClawTest, ACoinPaysAShareOfTheHatchingPriceAndAGemItsAmount) {
     StartWith(Profile().TutorialDone().Coins(0).Gems(0).Items({"COIN_01", "GEM_01"}));
     const int cost = EggTime::GetCoinCost(0, "COMMON", 0.99f);
@@ -203,10 +207,11 @@ TEST_F(ClawTest, ACoinPaysAShareOfTheHatchingPriceAndAGemItsAmount) {
     GrabNearest("Coin");
     WaitForPopup("PopupGetCoin");
     EXPECT_THAT(Player().coins, AllOf(Ge(cost / 5), Le(cost * 2 / 5)));
-    const int tierPrice = EggTime::GetEggTimeByAmountAndRarity(0, "COMMON")->coinsSpeedUpCost;
     {
         const std::scoped_lock lock(linesMutex);
-        EXPECT_THAT(lines, Contains(fmt::format("Amount: 0 _ Rarity: COMMON_ Cost: {}", tierPrice)));
+        EXPECT_THAT(lines, Contains(StartsWith(fmt::format("A coin pays {} coins: between 0.2 and 0.4 of {}, the price "
+                                                           "of hatching a COMMON egg with 0 toys",
+                                                           Player().coins, cost))));
     }
     Tap("PopupGetCoin/Close");
 
@@ -215,6 +220,27 @@ TEST_F(ClawTest, ACoinPaysAShareOfTheHatchingPriceAndAGemItsAmount) {
     EXPECT_EQ(Player().premiumCurrency, 1);
     Restart();
     EXPECT_THAT(Machine(), IsEmpty());
+}
+
+// The tutorial's prices are fixed, outside the price table; the log tells the share of that fixed price.
+TEST_F(ClawTest, ACoinGrabbedInTheTutorialIsAShareOfItsFixedPrice) {
+    StartWith(Profile());
+    PopupManager::Find("PopupTutorial")->PopupBaseController::HidePopup();
+    ItemsHelper::CreateCoin(DAO::Data().Items.Coin.at(0), *Contexts::sharedInstance().game);
+    Step(2);
+    const int before = Player().coins;
+    std::mutex linesMutex;
+    std::vector<std::string> lines;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
+        const std::scoped_lock lock(linesMutex);
+        lines.emplace_back(line);
+    });
+    GrabNearest("Coin");
+    WaitForPopup("PopupGetCoin");
+    const int paid = Player().coins - before;
+    EXPECT_THAT(paid, AllOf(Ge(2), Le(4)));
+    const std::scoped_lock lock(linesMutex);
+    EXPECT_THAT(lines, Contains(StartsWith(fmt::format("A coin pays {} coins: between 0.2 and 0.4 of 10,", paid))));
 }
 
 TEST_F(ClawTest, APinataIsHeldPaysAtEachTapAndBursts) {

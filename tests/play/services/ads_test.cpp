@@ -66,7 +66,7 @@ TEST_F(AdsTest, APromiseWaitsForItsOwnFeatureThroughAVideoOfAnotherKind) {
     platform::Prefs().Flush();
     const int before = Player().coins;
     AdManager::Instance()->RewardWithAd([](bool watched) { PlayerManager::Instance()->GiveCoins(watched ? 7 : 0); },
-                                        video_reward_promise::Coins(7));
+                                        {.kind = video_reward_promise::Kind::Coins, .amount = 7});
     Step(platform::StandInAds::kAdSeconds + 1.5);
     ASSERT_EQ(Player().coins, before + 7);
     ASSERT_LT(PlayerManager::Instance()->GetAdMachineCooldown(Machine::kFirstId), platform::Clock().Now());
@@ -78,6 +78,20 @@ TEST_F(AdsTest, APromiseWaitsForItsOwnFeatureThroughAVideoOfAnotherKind) {
     EXPECT_FALSE(platform::Prefs().HasKey("VideoResetsOwed"));
 }
 
+// A rewarded video that nobody waits for makes no promise, and so may not forget the one of its kind that waits.
+TEST_F(AdsTest, AVideoWithoutAnAnswerLeavesTheWaitingPromiseOfItsKind) {
+    platform::Prefs().SetInt("VideoResetsOwed", 1);
+    platform::Prefs().Flush();
+    AdManager::Instance()->RewardWithAd({}, {.kind = video_reward_promise::Kind::MachineReset, .amount = 1});
+    Step(platform::StandInAds::kAdSeconds + 1.5);
+    ASSERT_TRUE(platform::Prefs().HasKey("VideoResetsOwed"));
+
+    RelaunchAfterAKill();
+    EnterMachine();
+    EXPECT_GT(PlayerManager::Instance()->GetAdMachineCooldown(Machine::kFirstId), platform::Clock().Now());
+    EXPECT_FALSE(platform::Prefs().HasKey("VideoResetsOwed"));
+}
+
 // As the coin popup's bonus does when the popup has gone before the answer; a second bonus follows in the same run.
 TEST_F(AdsTest, CoinsWhosePayerHasGoneArePaidThoughAnotherCoinsVideoFollows) {
     const int before = Player().coins;
@@ -85,11 +99,12 @@ TEST_F(AdsTest, CoinsWhosePayerHasGoneArePaidThoughAnotherCoinsVideoFollows) {
         return [coins](bool watched) { PlayerManager::Instance()->GiveCoins(watched ? coins : 0); };
     };
     auto popup = std::make_unique<engine::Object>();
-    AdManager::Instance()->RewardWithAd(giveCoins(7), {video_reward_promise::Kind::Coins, 7, *popup});
+    AdManager::Instance()->RewardWithAd(OwnedBy(*popup, giveCoins(7)),
+                                        {.kind = video_reward_promise::Kind::Coins, .amount = 7, .payer = *popup});
     Step(platform::StandInAds::kAdSeconds + 0.3);
     popup.reset();
     Step(1.5);
-    AdManager::Instance()->RewardWithAd(giveCoins(5), video_reward_promise::Coins(5));
+    AdManager::Instance()->RewardWithAd(giveCoins(5), {.kind = video_reward_promise::Kind::Coins, .amount = 5});
     Step(platform::StandInAds::kAdSeconds + 1.5);
     ASSERT_EQ(Player().coins, before + 5 + 7);
 
@@ -113,13 +128,20 @@ TEST_F(AdsTest, ASkippedOrFailedVideoPaysNothing) {
     EXPECT_TRUE(AdManager::Instance()->IsReady());
 }
 
+// One video at a time: a request in the second of grace is not taken, and the late reward goes to its own caller.
 TEST_F(AdsTest, ARewardReportedJustAfterTheCloseGoesToItsOwnCaller) {
     AskForVideo();
     Tap("TestAd/Skip");
     platform::Ads().onVideoRewarded.Raise();
+    AdManager::Instance()->RewardWithAd([this](bool rewarded) { answers.push_back(!rewarded); });
+    Step(1.2);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_THAT(Calls("ads show video"), SizeIs(1));
+    ExpectTheGameToGoOn();
+
     AskForVideo();
     Tap("TestAd/Skip");
-    Step(1);
+    Step(1.2);
     EXPECT_THAT(answers, ElementsAre(true, false));
 }
 

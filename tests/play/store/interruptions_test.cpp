@@ -1,7 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "progression/catalogs/ad_coins_manager.h"
+#include "progression/catalogs/item_catalogs.h"
+#include "progression/rewards/reward_keys.h"
+#include "screens/ads/flying_ad_pause.h"
+#include "screens/rewards/popup_get_coin_controller.h"
 #include "shop_test.h"
+#include "ui/popups/find_popup.h"
 
 namespace {
 
@@ -70,29 +75,38 @@ void MakePrizesSevenGems(engine::Json& data) {
 // A kill comes in the second between a video's end and its answer, or just after the answer has paid.
 enum class Interruption { DoubleTap, BackKey, Restart, Kill, KillAfterTheAnswer };
 
-class InterruptionTest : public ShopTest, public testing::WithParamInterface<std::tuple<PayingAction, Interruption>> {};
+class PayingTest : public ShopTest {
+protected:
+    // Launches with what the action needs, and goes up to its paying button. Returns the goods that paying leaves.
+    std::map<std::string, int> StartBefore(const PayingAction& action) {
+        StartWith(Regular()
+                      .Data(MakePrizesSevenGems)
+                      .Record(WithTickets(12))
+                      .Record(WithTasks(3, action.claimedTasks))
+                      .Record([spins = action.spinsDone](PlayerData& player) {
+                          player.dailySpinsDoneToday = spins;
+                          player.timeToResetDailySpin = player.timeToResetDailyTasks;
+                          player.limitedOfferTime = platform::Clock().Now().AddDays(-1);
+                      }));
+        auto expected = Goods();
+        for (const auto& [kind, amount] : action.change) expected[kind] += amount;
+        if (action.taps.front() == "FlyingOffer") {
+            WaitUntil([] { return CanTap("FlyingOffer"); }, 30);
+            expected["coins"] += AdCoinsManager::Instance()->GetCoinsForFlyingAd();
+        }
+        for (std::size_t step = 0; step + 1 < action.taps.size(); ++step) Tap(action.taps[step]);
+        WaitUntil([pay = action.taps.back()] { return CanTap(pay); });
+        return expected;
+    }
+};
+
+class InterruptionTest : public PayingTest,
+                         public testing::WithParamInterface<std::tuple<PayingAction, Interruption>> {};
 
 TEST_P(InterruptionTest, PaysExactlyOnce) {
     const auto& [action, interruption] = GetParam();
-    StartWith(Regular()
-                  .Data(MakePrizesSevenGems)
-                  .Record(WithTickets(12))
-                  .Record(WithTasks(3, action.claimedTasks))
-                  .Record([spins = action.spinsDone](PlayerData& player) {
-                      player.dailySpinsDoneToday = spins;
-                      player.timeToResetDailySpin = player.timeToResetDailyTasks;
-                      player.limitedOfferTime = platform::Clock().Now().AddDays(-1);
-                  }));
+    const auto expected = StartBefore(action);
     const int refills = PlayerManager::Instance()->GetCurrentMachineResets();
-    auto expected = Goods();
-    for (const auto& [kind, amount] : action.change) expected[kind] += amount;
-    if (action.taps.front() == "FlyingOffer") {
-        WaitUntil([] { return CanTap("FlyingOffer"); }, 30);
-        expected["coins"] += AdCoinsManager::Instance()->GetCoinsForFlyingAd();
-    }
-
-    for (std::size_t step = 0; step + 1 < action.taps.size(); ++step) Tap(action.taps[step]);
-    WaitUntil([pay = action.taps.back()] { return CanTap(pay); });
     const Vec2 payButton = drive::Harness::FindControl(action.taps.back())->rect.Centre();
     game->Tap(payButton);
     if (interruption == Interruption::DoubleTap) game->Tap(payButton);
@@ -132,6 +146,105 @@ std::string NameOf(const testing::TestParamInfo<InterruptionTest::ParamType>& in
     constexpr const char* kInterruptions[]{"_DoubleTap", "_BackKey", "_Restart", "_Kill", "_KillAfterTheAnswer"};
     return std::get<0>(info.param).name + std::string(kInterruptions[static_cast<int>(std::get<1>(info.param))]);
 }
+
+// The coin popup's bonus, after a coin of 40 has been grabbed: the bonus doubles it twice over.
+const PayingAction kCoinBonus{"CoinBonus", {"PopupGetCoin/WatchAd"}, {{"coins", 120}}, true};
+
+// Walks the kills by the writes: the game is killed just after each write, from the tap on the video's button until
+// its answer has long been saved, and launched again from what that write left on disk. The launch that plays on,
+// after one closed on the splash and one sent to the background and killed there, or at once, pays the reward exactly
+// once if the disk knew of it, and nothing otherwise, with the rest or cooldown that comes with it.
+class KillPointsTest : public PayingTest, public testing::WithParamInterface<PayingAction> {
+protected:
+    // What a video's reward leaves beside the goods.
+    static std::map<std::string, int> Rests() {
+        PlayerManager& player = *PlayerManager::Instance();
+        const engine::DateTime now = platform::Clock().Now();
+        return {{"balloon rests", flying_ad_pause::IsOn()},
+                {"refill cools down", player.GetAdMachineCooldown(player.GetCurrentMachine()) > now},
+                {"premium chest cools down", player.GetDailyPremiumChestTimer() > now},
+                {"spins today", Player().dailySpinsDoneToday},
+                {"refills", player.GetCurrentMachineResets()}};
+    }
+
+    struct Outcome {
+        std::map<std::string, int> goods, rests;
+        bool operator==(const Outcome&) const = default;
+        friend void PrintTo(const Outcome& outcome, std::ostream* out) {
+            *out << testing::PrintToString(outcome.goods) << " " << testing::PrintToString(outcome.rests);
+        }
+    };
+
+    Outcome PlayOn() {
+        Step(12);
+        BackTo();
+        return {Goods(), Rests()};
+    }
+
+    void StartBeforeTheCoinBonus() {
+        StartWith(Regular().Coins(0));
+        Step(60);  // The bonus is offered a while after the start.
+        platform::Prefs().SetInt(reward_keys::kGotCoin, 1);
+        FindPopup<PopupGetCoinController>()->Init(Coin(*CoinManager::Instance()->GetOneById("COIN_01"), 40), true, true,
+                                                  true, true);
+        WaitUntil([] { return CanTap("PopupGetCoin/WatchAd"); });
+    }
+};
+
+TEST_P(KillPointsTest, EveryWriteAroundTheAnswerLeavesTheRewardToBePaidOnce) {
+    const PayingAction& action = GetParam();
+    std::map<std::string, int> paidGoods;
+    if (action.name == kCoinBonus.name) {
+        StartBeforeTheCoinBonus();
+        paidGoods = Goods();
+        paidGoods["coins"] = 120;
+    } else {
+        paidGoods = StartBefore(action);
+    }
+    PlayerManager::Instance()->SavePlayerOnExit();
+    platform::Prefs().Flush();
+    const Outcome unpaid{Goods(), Rests()};
+
+    DiskHistory history;
+    history.Start();
+    Tap(action.taps.back());
+    Step(platform::StandInAds::kAdSeconds + 2);
+    const Outcome paid = PlayOn();
+    history.Stop();
+    ASSERT_EQ(paid.goods, paidGoods);
+    ASSERT_NE(paid, unpaid);
+
+    const std::vector<DiskState> states = history.States();
+    const auto holdsThePromise = [](const DiskState& disk) {
+        return disk.contains("prefs.json") && disk.at("prefs.json").find("Owed\"") != std::string::npos;
+    };
+    const auto earned = std::ranges::find_if(states, holdsThePromise) - states.begin();
+    ASSERT_LT(earned, std::ssize(states)) << "the promise never reached the disk";
+    for (int killedAt = 0; killedAt < std::ssize(states); ++killedAt) {
+        for (const bool closedOnTheSplash : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "killed after write " << killedAt << " of " << states.size()
+                                            << (closedOnTheSplash ? ", then closed on the splash" : ""));
+            RelaunchAfterAKill(states[killedAt]);
+            if (closedOnTheSplash) {
+                Step(0.5);
+                Relaunch();
+                Step(0.5);
+                game->Pause();
+                RelaunchAfterAKill();
+            }
+            EnterMachine();
+            EXPECT_EQ(PlayOn(), killedAt >= earned ? paid : unpaid);
+            EXPECT_THAT(OpenPopups(), testing::IsEmpty()) << "nothing jams";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, KillPointsTest, testing::ValuesIn([] {
+                             auto videos = Videos();
+                             videos.push_back(kCoinBonus);
+                             return videos;
+                         }()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class OldSavePromiseTest : public ShopTest {};
 
@@ -179,6 +292,12 @@ INSTANTIATE_TEST_SUITE_P(Shop, InterruptionTest,
 INSTANTIATE_TEST_SUITE_P(Videos, InterruptionTest,
                          testing::Combine(testing::ValuesIn(Videos()),
                                           testing::Values(Interruption::Kill, Interruption::KillAfterTheAnswer)),
+                         NameOf);
+// The refill popup's Watch ad stays on screen through the second between the video's end and its answer.
+INSTANTIATE_TEST_SUITE_P(Refill, InterruptionTest,
+                         testing::Combine(testing::Values(kVideoRefill),
+                                          testing::Values(Interruption::DoubleTap, Interruption::BackKey,
+                                                          Interruption::Restart)),
                          NameOf);
 
 }  // namespace
