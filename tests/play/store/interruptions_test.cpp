@@ -153,7 +153,8 @@ const PayingAction kCoinBonus{"CoinBonus", {"PopupGetCoin/WatchAd"}, {{"coins", 
 // Walks the kills by the writes: the game is killed just after each write, from the tap on the video's button until
 // its answer has long been saved, and launched again from what that write left on disk. The launch that plays on,
 // after one closed on the splash and one sent to the background and killed there, or at once, pays the reward exactly
-// once if the disk knew of it, and nothing otherwise, with the rest or cooldown that comes with it.
+// once if the disk knew of it, and nothing otherwise, with the rest or cooldown that comes with it. So does the launch
+// after one that was paying a reward left by a kill, and was killed in its turn.
 class KillPointsTest : public PayingTest, public testing::WithParamInterface<PayingAction> {
 protected:
     // What a video's reward leaves beside the goods.
@@ -236,6 +237,22 @@ TEST_P(KillPointsTest, EveryWriteAroundTheAnswerLeavesTheRewardToBePaidOnce) {
             EXPECT_EQ(PlayOn(), killedAt >= earned ? paid : unpaid);
             EXPECT_THAT(OpenPopups(), testing::IsEmpty()) << "nothing jams";
         }
+    }
+
+    // The launch that pays what the disk promised can itself be killed after any of its writes.
+    RelaunchAfterAKill(states[earned]);
+    DiskHistory paying;
+    paying.Start();
+    EnterMachine();
+    EXPECT_EQ(PlayOn(), paid);
+    paying.Stop();
+    const std::vector<DiskState> payingStates = paying.States();
+    for (int killedAt = 0; killedAt < std::ssize(payingStates); ++killedAt) {
+        SCOPED_TRACE(testing::Message() << "the paying launch killed after write " << killedAt << " of "
+                                        << payingStates.size());
+        RelaunchAfterAKill(payingStates[killedAt]);
+        EnterMachine();
+        EXPECT_EQ(PlayOn(), paid);
     }
 }
 
