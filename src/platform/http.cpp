@@ -65,10 +65,7 @@ bool IsWebAddress(std::string_view url) {
 
 std::string ReplyStart(std::string_view text) {
     constexpr std::size_t kShown = 100;
-    if (text.size() <= kShown) return std::string(text);
-    std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;  // Not inside a letter.
-    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+    return engine::TextStart(text, kShown);
 }
 
 std::string EscapeUrl(std::string_view text) {

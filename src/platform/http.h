@@ -32,9 +32,6 @@ struct HttpForm {
 
 // What a reply may hold unless its request says otherwise.
 inline constexpr std::size_t kMostReplyBytes = 1 << 20;
-// The longest any request may take, from its connection to the last byte of its reply: a server that stalls, or sends
-// a byte now and then, must not hold a feature up for as long as the game runs.
-inline constexpr int kLongestRequestMilliseconds = 30'000;
 
 struct HttpRequest {
     static HttpRequest Get(std::string url);
@@ -47,7 +44,9 @@ struct HttpRequest {
     engine::OrderedMap<std::string, std::string> headers;
     std::string body;
     std::vector<HttpForm::Section> multipart;  // Sent in place of the body.
-    int timeoutMilliseconds = 0;               // 0, or more than the client allows, is what the client allows.
+    // In real time. 0 leaves the request to the limits of platform/transfer_limits.h; more than they allow is what
+    // they allow.
+    int timeoutMilliseconds = 0;
     // A longer reply fails, with nothing of it kept: a server must not be able to fill the memory or the disk.
     std::size_t mostReplyBytes = kMostReplyBytes;
 };
@@ -90,15 +89,13 @@ private:
 class HttpClient : public Service {
 public:
     // The callback runs on the main thread, in a later poll, whether the request succeeded or not. An address that is
-    // not http or https, as when a server's setting is empty, fails without touching the network.
+    // not http or https, as when a server's setting is empty, fails without touching the network. A request that
+    // runs out of its limits (platform/transfer_limits.h) fails as if no server had answered, with a warning that
+    // names its address.
     virtual HttpCall Send(HttpRequest request, HttpCall::Callback onDone = {}) = 0;
 
     // Blocks until nothing is in flight or the real seconds have passed. For runs on simulated time.
     virtual void WaitForRequests(double seconds) = 0;
-
-    // In real time, whatever clock the game runs on. A request that runs out of it fails as if no server had answered,
-    // with a warning that names its address. Tests shorten it to see a server that stalls.
-    int longestRequestMilliseconds = kLongestRequestMilliseconds;
 };
 
 inline HttpClient& Http() {

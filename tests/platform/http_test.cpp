@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "platform/desktop/curl_http.h"
 #include "platform/http_owned.h"
+#include "platform/transfer_limits.h"
 #include "support/error_log.h"
+#include "support/full_listener.h"
 #include "support/test_device.h"
 #include "support/test_server.h"
 
@@ -17,10 +20,12 @@ protected:
     static constexpr double kPatience = 30;
 
     static HttpResponse Fetch(HttpRequest request) {
+        const std::string url = request.url;
         const HttpCall call = Http().Send(std::move(request));
         EXPECT_FALSE(call.IsDone());
         Http().WaitForRequests(kPatience);
-        return call.Response();
+        if (!call.IsDone()) ADD_FAILURE() << url << " is still waiting after " << kPatience << " s";
+        return call.IsDone() ? call.Response() : HttpResponse{};
     }
 
     ErrorLog errors;
@@ -82,17 +87,62 @@ TEST_F(HttpTest, AReplyLongerThanItsRequestAllowsIsRefusedWhetherItsLengthIsDecl
     EXPECT_THAT(warnings, ElementsAre(tooLong, tooShort, tooLong, tooShort));
 }
 
-TEST_F(HttpTest, ARequestGivesUpOnAServerThatSendsAByteNowAndThenEvenWhenItAskedForLonger) {
-    Http().longestRequestMilliseconds = 200;
-    server.Route("/drip", [](const auto&) { return TestServer::Reply{.drips = true}; });
-    const std::string url = server.Url("/drip");
-    for (const int asked : {0, kLongestRequestMilliseconds * 2}) {
-        auto request = HttpRequest::Get(url);
-        request.timeoutMilliseconds = asked;
-        EXPECT_THAT(Fetch(request), FieldsAre(url, 0, "The server took too long", "")) << asked;
+TEST(TransferLimitsTest, EveryRequestMayConnectForTenSecondsStallForThirtyAndMoveAllItMayAtASlowMobileRate) {
+    using std::chrono::milliseconds;
+    auto upload = HttpRequest::PostJson("http://a", std::string(kMostReplyBytes, 'x'));
+    auto picture = HttpRequest::Get("http://a");
+    picture.mostReplyBytes = 8 << 20;
+    auto hasty = HttpRequest::Get("http://a");
+    hasty.timeoutMilliseconds = 6000;
+    const struct {
+        HttpRequest request;
+        milliseconds connect;
+        milliseconds whole;
+    } cases[]{
+        {HttpRequest::Get("http://a"), milliseconds(10'000), milliseconds(40'000 + 32'768)},
+        {upload, milliseconds(10'000), milliseconds(40'000 + 65'536)},
+        {picture, milliseconds(10'000), milliseconds(40'000 + 262'144)},
+        {hasty, milliseconds(6'000), milliseconds(6'000)},
+    };
+    for (const auto& [request, connect, whole] : cases) {
+        const TransferLimits limits = LimitsFor(request);
+        EXPECT_EQ(limits.connect, connect) << request.mostReplyBytes;
+        EXPECT_EQ(limits.whole, whole) << request.mostReplyBytes;
+        EXPECT_EQ(limits.slowestBytesPerSecond, 1000u);
+        EXPECT_EQ(limits.stallWindow, std::chrono::seconds(30));
     }
-    const auto ranOut = testing::MatchesRegex("The request to " + url + " ran out of time after [0-9]+\\.[0-9] s");
-    EXPECT_THAT(warnings, ElementsAre(ranOut, ranOut));
+}
+
+class StalledHttpTest : public HttpTest {
+protected:
+    // Two seconds, since the client measures the pace once a second: a window of one could end a steady transfer
+    // before its first measure.
+    StalledHttpTest() {
+        Get<CurlHttp>().ShortenLimitsForTests(std::chrono::seconds(2), std::chrono::milliseconds(200));
+    }
+
+    testing::Matcher<std::string> RanOut(const std::string& url) const {
+        return testing::MatchesRegex("The request to " + url + " ran out of time after [0-9]+\\.[0-9] s");
+    }
+};
+
+TEST_F(StalledHttpTest, AServerThatSendsAByteNowAndThenOrNeverTakesTheConnectionIsGivenUp) {
+    server.Route("/drip", [](const auto&) { return TestServer::Reply{.drips = true}; });
+    const FullListener full;
+    for (const std::string& url : {server.Url("/drip"), full.Url()}) {
+        auto request = HttpRequest::Get(url);
+        request.timeoutMilliseconds = 600'000;  // More than the client allows.
+        EXPECT_THAT(Fetch(request), FieldsAre(url, 0, "The server took too long", "")) << url;
+    }
+    EXPECT_THAT(warnings, ElementsAre(RanOut(server.Url("/drip")), RanOut(full.Url())));
+}
+
+TEST_F(StalledHttpTest, AReplyThatComesSlowlyButAboveTheFloorArrivesWholeThoughItTakesLongerThanTheWindow) {
+    // 10 kB a second, ten times the floor, for two windows.
+    const std::string body(40'000, 'x');
+    server.Route("/slow", [&](const auto&) { return TestServer::Reply{.body = body, .bytesPerTenth = 1000}; });
+    EXPECT_THAT(Fetch(HttpRequest::Get(server.Url("/slow"))), FieldsAre(_, 200, "", body));
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(HttpTest, ACallbackDiesWithItsOwnerAndFailsAlone) {

@@ -7,9 +7,10 @@
 #include "foundation/player/tutorial_flags.h"
 #include "foundation/save/migration_manager.h"
 #include "foundation/save/save_file.h"
+#include "framework/cheats/codes/http_password_request.h"
 #include "platform/clock.h"
+#include "platform/desktop/curl_http.h"
 #include "platform/files.h"
-#include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 
@@ -86,8 +87,14 @@ Profile& Profile::Setting(std::string name, std::string value) {
     return *this;
 }
 
-Profile& Profile::RequestsGiveUpAfter(int milliseconds) {
-    buildEdits_.push_back([=] { platform::Http().longestRequestMilliseconds = milliseconds; });
+Profile& Profile::StallsAreGivenUpAfter(int seconds) {
+    buildEdits_.push_back(
+        [=] { platform::Get<platform::CurlHttp>().ShortenLimitsForTests(std::chrono::seconds(seconds)); });
+    return *this;
+}
+
+Profile& Profile::CodesGiveUpAfter(std::chrono::milliseconds longest) {
+    buildEdits_.push_back([=] { HttpPasswordRequest::ShortenCodeTimeForTests(longest); });
     return *this;
 }
 

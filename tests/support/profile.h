@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ public:
     Profile& Pref(std::string key, int value);
     Profile& Pref(std::string key, std::string value);
     Profile& Setting(std::string name, std::string value);
-    // In real time, so that a test sees a server that stalls given up on without waiting the shipped bound.
-    Profile& RequestsGiveUpAfter(int milliseconds);
+    // In real time, so that a test sees a server that stalls given up on without waiting the shipped window.
+    Profile& StallsAreGivenUpAfter(int seconds);
+    // In real time, from the tap to the answer: the code's share of its servers' time.
+    Profile& CodesGiveUpAfter(std::chrono::milliseconds longest);
     // Changes the game's data, given as the JSON of its asset.
     Profile& Data(std::function<void(engine::Json&)> edit);
 

@@ -18,6 +18,7 @@ struct TestServer::State {
         const Reply reply = routes.contains(in.path) ? routes.at(in.path)(request) : Reply{"Not found", 404};
         out.status = reply.status;
         if (reply.drips) return Drip(out);
+        if (reply.bytesPerTenth > 0) return Pace(out, reply.body, reply.bytesPerTenth);
         if (!reply.chunked) return out.set_content(reply.body, "application/json");
         out.set_chunked_content_provider("application/json", [body = reply.body](std::size_t, httplib::DataSink& sink) {
             sink.write(body.data(), body.size());
@@ -32,6 +33,19 @@ struct TestServer::State {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             return !stopping && sink.write(" ", 1);
         });
+    }
+
+    void Pace(httplib::Response& out, std::string body, std::size_t bytesPerTenth) {
+        out.set_chunked_content_provider("application/json",
+                                         [this, body, bytesPerTenth](std::size_t sent, httplib::DataSink& sink) {
+                                             if (sent == body.size()) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                             const std::size_t length = std::min(bytesPerTenth, body.size() - sent);
+                                             return !stopping && sink.write(body.data() + sent, length);
+                                         });
     }
 
     httplib::Server server;

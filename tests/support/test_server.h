@@ -22,6 +22,8 @@ public:
         int status = 200;
         bool chunked = false;  // Sent without saying its length first.
         bool drips = false;    // Chunked, and never done: after the headers a byte comes now and then.
+        // When set, the body comes chunked, this many bytes every tenth of a second.
+        std::size_t bytesPerTenth = 0;
     };
     using Handler = std::function<Reply(const Request&)>;
 

@@ -10,8 +10,12 @@
 namespace engine::json {
 namespace {
 
+// What an error quotes of the text, which may be a server's and of any length.
+constexpr std::size_t kMostQuoted = 100;
+
 [[noreturn]] void Refuse(const Json& in, std::string_view expected) {
-    throw JsonError(fmt::format("expected {}, found {}", expected, in.is_primitive() ? in.dump() : in.type_name()));
+    const std::string found = in.is_primitive() ? TextStart(in.dump(), kMostQuoted) : in.type_name();
+    throw JsonError(fmt::format("expected {}, found {}", expected, found));
 }
 
 // Servers are loose about quoting their numbers, so a scalar is read from its text whatever its JSON type.
@@ -28,7 +32,7 @@ void NamingFailures(const auto& place, Visit visit) {
     try {
         visit();
     } catch (const JsonError& error) {
-        throw JsonError(fmt::format("{}: {}", place, error.what()));
+        throw JsonError(fmt::format("{}: {}", TextStart(fmt::format("{}", place), kMostQuoted), error.what()));
     }
 }
 
@@ -160,7 +164,8 @@ void Parse(std::string_view text, const std::function<void(const Json&)>& use) {
     try {
         in = Json::parse(text);
     } catch (const Json::exception& error) {
-        throw JsonError(error.what());
+        // The library quotes all that it last read, as long as an unterminated text.
+        throw JsonError(TextStart(error.what(), 2 * kMostQuoted));
     }
     use(in);
 }

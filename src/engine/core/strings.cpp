@@ -3,6 +3,8 @@
 #include <locale.h>
 #include <wctype.h>
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -110,6 +112,13 @@ std::optional<bool> ParseBool(std::string_view text) {
     const std::string word = ToLower(Trim(text));
     if (word != "true" && word != "false") return std::nullopt;
     return word == "true";
+}
+
+std::string TextStart(std::string_view text, std::size_t mostBytes) {
+    if (text.size() <= mostBytes) return std::string(text);
+    std::size_t cut = mostBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // Not inside a letter.
+    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
 }
 
 char32_t NextCodePoint(std::string_view text, std::size_t& position) {

@@ -21,6 +21,9 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 // Empty pieces are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+// At most `mostBytes` of the text's start, cut between letters, and followed by the whole length when it was cut: for
+// a log line or a message that quotes what another program sent.
+std::string TextStart(std::string_view text, std::size_t mostBytes);
 
 // The whole text must be the value, white space around it aside. Numbers may have a sign and must fit their type.
 std::optional<int> ParseInt(std::string_view text);

@@ -9,8 +9,9 @@
 // touch only what they were given by value: no nodes, handles or RunLocal state.
 namespace engine::worker {
 
-// Pictures from outside have a thread of their own, so that a save never waits behind one being decoded.
-enum class Lane { Files, Pictures };
+// Pictures from outside have a thread of their own, so that a save never waits behind one being decoded; so have long
+// replies of servers being read.
+enum class Lane { Files, Pictures, Replies };
 
 class Job {
 public:

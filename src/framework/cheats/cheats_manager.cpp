@@ -73,7 +73,8 @@ std::optional<std::string> CheatsManager::RedeemJSONCheats(const std::string& JS
     if (!bundle) return "The cheat " + cheat + " holds nothing";
     engine::log::Info("Success");
     if (const auto missing = Placeholders(JSON); !missing.empty()) {
-        const std::string complaint = "Missing parameters: " + engine::Join(missing, ",") + " in the cheat " + cheat;
+        const std::string complaint =
+            "Missing parameters: " + platform::ReplyStart(engine::Join(missing, ",")) + " in the cheat " + cheat;
         platform::Dialogs().Toast(complaint, platform::ToastLength::Long);
         engine::log::Warning("{}", complaint);
         return complaint;
@@ -81,7 +82,8 @@ std::optional<std::string> CheatsManager::RedeemJSONCheats(const std::string& JS
 
     Brasswick::OrvelFramework::SaveManager::VariablesAssimilation(bundle->Variables);
     for (const CheatMethodInvokeInfo& call : bundle->Methods) {
-        if (CheatInvocation made = CheatMethodInvoker::Invoke(call); made.Refused()) return std::move(made.refusal);
+        if (CheatInvocation invoked = CheatMethodInvoker::Invoke(call); invoked.Refused())
+            return std::move(invoked.refusal);
     }
     if (!cheat.empty()) OfRoot().AddCheatUses(cheat);
     return std::nullopt;

@@ -93,7 +93,8 @@ public:
     static bool UploadSnapshot(const SnapShot& snapShot, std::optional<std::string> json = std::nullopt);
     static void OnUploadSuccess(const Request& request);
     static bool DownloadSnapshot(const std::string& idSnapshotServer);
-    static void OnDownloadSuccess(const Request& request);
+    // Parsed off the frame, since a snapshot may be long.
+    static void OnDownloadSuccess(const std::optional<SnapshotData>& reply, const Request& request);
     static void ReciveSnapshot(std::string_view JSON, const SnapShot& snapShotDefinition);
     static void Ok() {}
     static MyIntEvent& OnUploadSetSuccess() { return State().onUploaded; }  // With the server's id.
@@ -110,7 +111,8 @@ public:
     static void OnUploadMacroSuccess(const Request& request, const std::function<void(int)>& OnSuccess);
     // Answers whether the macro came.
     static void DownloadMacro(int idMacro, std::function<void(const Macro&)> OnSuccess);
-    static bool OnDownloadMacroSuccess(const Request& request, const std::function<void(const Macro&)>& OnSuccess);
+    static bool OnDownloadMacroSuccess(const std::optional<MacroData>& reply,
+                                       const std::function<void(const Macro&)>& OnSuccess);
 
     Ref<Node> MenuToShow;
     Template templateToShow;  // The button is its first child.

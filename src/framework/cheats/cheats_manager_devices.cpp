@@ -62,8 +62,9 @@ void CheatsManager::SubscribeMe(const std::string& username, bool /*disableToken
 void CheatsManager::OnSusbcribedSuccess(const Request& request, const Action& OnSuccess, const Action& OnError) {
     const auto reply = Consent(request, "SubscribeMe", OnError);
     if (!reply) return;
-    Dialogs().Toast("SubscribeMe: " + reply->message);
-    engine::log::Info("{}", reply->message);
+    const std::string message = platform::ReplyStart(reply->message);
+    Dialogs().Toast("SubscribeMe: " + message);
+    engine::log::Info("{}", message);
     platform::Prefs().SetInt(kSubscribedKey, 1);
     if (OnSuccess) OnSuccess();
 }

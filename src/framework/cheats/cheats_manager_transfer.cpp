@@ -70,14 +70,15 @@ bool CheatsManager::DownloadSnapshot(const std::string& idSnapshotServer) {
     const Ref<HttpRequestCore> client = HttpRequestCore::Instance();
     const std::optional<int> id = engine::ParseInt(idSnapshotServer);
     if (!client || !id) return false;
-    client->HTTPGET(fmt::format("{}/game/snapshots/{}", productionDomain(), *id),
-                    {{"bundleName", Facts().appId}, {"version", Facts().appVersion}, {"dui", Facts().uniqueId}},
-                    &OnDownloadSuccess, kMostSnapshotBytes);
+    client->HTTPGET(
+        fmt::format("{}/game/snapshots/{}", productionDomain(), *id),
+        {{"bundleName", Facts().appId}, {"version", Facts().appVersion}, {"dui", Facts().uniqueId}},
+        [](const Request& request) { ReadReplyOffTheFrame<SnapshotData>(OfRoot(), request, &OnDownloadSuccess); },
+        kMostSnapshotBytes);
     return true;
 }
 
-void CheatsManager::OnDownloadSuccess(const Request& request) {
-    const auto reply = ReadReply<SnapshotData>(request);
+void CheatsManager::OnDownloadSuccess(const std::optional<SnapshotData>& reply, const Request& request) {
     if (!reply || reply->success != 1) return OnDownloadSetFail().Raise();
     const Snapshot& download = reply->bundle;
     const auto created = engine::DateTime::Parse(engine::Trim(download.creationTime));

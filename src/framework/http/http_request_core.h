@@ -31,8 +31,7 @@ public:
     void HTTPPOST(const std::string& url, Sections sections, Callback callback);
     void HTTPPATCH(const std::string& url, platform::HttpForm form, Callback callback);
     void HTTPPATCH(const std::string& url, Sections sections, Callback callback);
-
-private:
+    // For a request that sets more than its reply's length.
     void Send(platform::HttpRequest request, Callback callback);
 };
 

@@ -55,15 +55,18 @@ void CheatsManager::DownloadMacro(int idMacro, std::function<void(const Macro&)>
     web->HTTPGET(
         fmt::format("{}/game/macros/{}", productionDomain(), idMacro), query,
         [OnSuccess, idMacro](const Request& request) {
-            if (!OnDownloadMacroSuccess(request, OnSuccess))
-                platform::Dialogs().Toast(fmt::format("Failed to download macro {}", idMacro),
-                                          platform::ToastLength::Long);
+            // Parsed off the frame, since a macro may be long.
+            ReadReplyOffTheFrame<MacroData>(OfRoot(), request, [OnSuccess, idMacro](auto reply, const Request&) {
+                if (!OnDownloadMacroSuccess(reply, OnSuccess))
+                    platform::Dialogs().Toast(fmt::format("Failed to download macro {}", idMacro),
+                                              platform::ToastLength::Long);
+            });
         },
         kMostMacroBytes);
 }
 
-bool CheatsManager::OnDownloadMacroSuccess(const Request& request, const std::function<void(const Macro&)>& OnSuccess) {
-    const auto reply = ReadReply<MacroData>(request);
+bool CheatsManager::OnDownloadMacroSuccess(const std::optional<MacroData>& reply,
+                                           const std::function<void(const Macro&)>& OnSuccess) {
     if (!reply) return false;
     const std::string described = reply->message ? reply->message->ToString() : "";
     if (reply->success != 1 || !reply->message) {

@@ -14,18 +14,13 @@ namespace {
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 10;
 constexpr int kWaitSliceMilliseconds = 1;
-constexpr int kLongestConnectMilliseconds = 10'000;
-
-int AllowedMilliseconds(const HttpRequest& request, int longest) {
-    return request.timeoutMilliseconds > 0 ? std::min(request.timeoutMilliseconds, longest) : longest;
-}
 
 }  // namespace
 
 class CurlHttp::Transfer {
 public:
-    Transfer(HttpCall call, const HttpRequest& request, int allowedMilliseconds)
-        : call_(std::move(call)), mostBytes_(request.mostReplyBytes), allowedMilliseconds_(allowedMilliseconds) {
+    Transfer(HttpCall call, const HttpRequest& request, const TransferLimits& limits)
+        : call_(std::move(call)), mostBytes_(request.mostReplyBytes), limits_(limits) {
         response_.url = request.url;
     }
     Transfer(const Transfer&) = delete;
@@ -49,10 +44,10 @@ public:
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        // The whole transfer is bounded, not only its pace, so that a reply that trickles in ends too.
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(allowedMilliseconds_));
-        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(std::min(allowedMilliseconds_, kLongestConnectMilliseconds)));
+        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connect.count()));
+        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits_.slowestBytesPerSecond));
+        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stallWindow.count()));
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.whole.count()));
         // Refused at once when the server declares the length, and otherwise as the bytes come.
         curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBytes_));
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Collect);
@@ -135,7 +130,7 @@ private:
     HttpCall call_;
     HttpResponse response_;
     std::size_t mostBytes_;
-    int allowedMilliseconds_;
+    TransferLimits limits_;
     bool tooLong_ = false;
     bool ended_ = false;
     CURLM* multi_ = nullptr;
@@ -155,8 +150,7 @@ CurlHttp::~CurlHttp() {
 
 HttpCall CurlHttp::Send(HttpRequest request, HttpCall::Callback onDone) {
     const HttpCall call(std::move(onDone));
-    Transfer& transfer = *transfers_.emplace_back(
-        std::make_unique<Transfer>(call, request, AllowedMilliseconds(request, longestRequestMilliseconds)));
+    Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(call, request, LimitsOf(request)));
     if (!IsWebAddress(request.url)) {
         transfer.Fail("No server address");
         return call;
@@ -167,6 +161,18 @@ HttpCall CurlHttp::Send(HttpRequest request, HttpCall::Callback onDone) {
     }
     transfer.Start(multi_, request);
     return call;
+}
+
+void CurlHttp::ShortenLimitsForTests(std::chrono::seconds stallWindow, std::chrono::milliseconds connect) {
+    testStallWindow_ = stallWindow;
+    testConnect_ = connect;
+}
+
+TransferLimits CurlHttp::LimitsOf(const HttpRequest& request) const {
+    TransferLimits limits = LimitsFor(request);
+    limits.stallWindow = std::min(limits.stallWindow, testStallWindow_);
+    limits.connect = std::min(limits.connect, testConnect_);
+    return limits;
 }
 
 void CurlHttp::WaitForRequests(double seconds) {

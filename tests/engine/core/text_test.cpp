@@ -68,4 +68,25 @@ TEST(Json, EndlessNestingIsRefusedUnlessItIsOnlyText) {
     EXPECT_NO_THROW(FromJsonText<Basket>(R"({"other":"\")" + deep + R"(","price":1})"));
 }
 
+// A server may send a value of any length, and its errors reach the log.
+TEST(Json, AnErrorQuotesOnlyTheStartOfWhatItReadAndCutsBetweenLetters) {
+    std::string letters;
+    while (letters.size() < 1'000'000) letters += "é卵🥚";
+    const std::string cases[]{
+        R"({"price":")" + letters + R"("})",         // A text where a number belongs.
+        R"({"counts":{")" + letters + R"(":"x"}})",  // A wrong value under a long name.
+        R"({"slots":[")" + letters,                  // A text that never ends.
+    };
+    for (const std::string& text : cases) {
+        try {
+            FromJsonText<Basket>(text);
+            ADD_FAILURE() << "Read: " << text.substr(0, 20);
+        } catch (const JsonError& error) {
+            const std::string message = error.what();
+            EXPECT_LT(message.size(), 500u) << message;
+            EXPECT_THAT(ToCodePoints(message), testing::Not(testing::Contains(U'\uFFFD'))) << message;
+        }
+    }
+}
+
 }  // namespace

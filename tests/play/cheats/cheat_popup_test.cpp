@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "framework/cheats/debug_popup/debug_item.h"
 #include "framework/cheats/overlays/pointer_input.h"
@@ -160,6 +161,45 @@ TEST_F(CheatPopupTest, ALongRefusalIsToldAndLoggedByItsStart) {
     Invoke("SubscribeUser", {{"email", "Ana"}});
     EXPECT_THAT(Toasts(), ElementsAre("SubscribeMe: Not subscribed (" + rant.substr(0, 100) + "... (1000000 bytes))"));
     EXPECT_THAT(lines, Each(SizeIs(Lt(200))));
+}
+
+// Every text that a server sends may be of any length; what the log and the toasts quote of it is its start.
+TEST_F(CheatPopupTest, EveryLongServerTextIsLoggedAndToldByItsStartCutBetweenLetters) {
+    std::string rant;
+    while (rant.size() < 300'000) rant += "é卵🥚";
+    const std::string accepted = R"({"success":1,"message":")" + rant + R"("})";
+    const std::string wrongType = R"({"success":")" + rant + R"("})";
+    const std::string unterminated = R"({"success":1,"message":")" + rant;
+    const struct {
+        std::string path;
+        std::string reply;
+        std::function<void()> ask;
+    } cases[]{
+        {"/devices", accepted, [] { CheatsManager::SubscribeMe("ana@brasswick.example", false); }},
+        {"/devices", wrongType, [] { CheatsManager::SubscribeMe("ana@brasswick.example", false); }},
+        {"/verifyDevice", unterminated, [] { CheatsManager::VerifyMe("123456", {}, {}); }},
+        {"/macros", wrongType, [] { CheatsManager::UploadMacro("m", "", "Wait 1", {}, [](int) {}); }},
+        {"/macros/7", unterminated, [] { CheatsManager::DownloadMacro(7, [](const auto&) {}); }},
+    };
+    StartTool("Cheats");
+    std::vector<std::string> lines;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    for (const auto& [path, reply, ask] : cases) {
+        SCOPED_TRACE(path);
+        cheatsServer.Route(kApi + path, reply);
+        const std::size_t asked = cheatsServer.Requests().size();
+        ask();
+        Step(1);
+        EXPECT_EQ(cheatsServer.Requests().size(), asked + 1);
+    }
+    errors.Take();
+    std::vector<std::string> told = Toasts();
+    EXPECT_THAT(told, SizeIs(3));
+    told.insert(told.end(), lines.begin(), lines.end());
+    for (const std::string& text : told) {
+        EXPECT_LT(text.size(), 300u) << text.substr(0, 300);
+        EXPECT_THAT(engine::ToCodePoints(text), Not(Contains(U'\uFFFD'))) << text.substr(0, 300);
+    }
 }
 
 TEST_F(CheatPopupTest, OptingOutOfAdsClosesTheGame) {

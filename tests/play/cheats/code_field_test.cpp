@@ -80,6 +80,55 @@ TEST_F(CodeFieldTest, WithoutAConnectionItSaysSoAndATouchClearsTheAnswer) {
     EXPECT_THAT(TextAt("Code/Text"), Not(HasSubstr("WRONG")));
 }
 
+TEST_F(CodeFieldTest, AnAnswerInTheFieldIsNeverRedeemedAsACode) {
+    cheatsServer.Route(kApi + std::string("/redeem/nope"), R"({"success":0})");
+    StartWith(Connected());
+    OpenCodeField();
+    const struct {
+        const char* code;
+        const char* reward;
+        const char* answer;
+    } cases[]{{"nope", R"({"success":0})", "WRONG CODE!"}, {"gift", kGift, "Enjoy!"}};
+    for (const auto& [code, reward, answer] : cases) {
+        rewardsServer.Route(kClaim, reward);
+        Redeem(code);
+        EXPECT_EQ(TextAt("Code/Text"), answer);
+        const std::size_t asked = rewardsServer.Requests().size();
+        Step(1);
+        Tap("PopupPasscode/Redeem");
+        Step(1);
+        EXPECT_EQ(rewardsServer.Requests().size(), asked) << answer;
+        EXPECT_EQ(TextAt("Code/Text"), answer);
+    }
+}
+
+TEST_F(CodeFieldTest, ACodeThatAServerItNeededLeftUnansweredIsNoConnectionWithinTheCodesTime) {
+    constexpr std::chrono::milliseconds kShortCodeTime{500};
+    const TestServer::Reply drip{.drips = true};
+    const auto dripping = [&](const auto&) { return drip; };
+    const struct {
+        bool rewardsAnswers;
+        Profile profile;
+        std::size_t cheatsAsked;
+    } cases[]{
+        {true, Connected().StallsAreGivenUpAfter(1), 1},
+        // The rewards server takes all the code's time, so the cheats server is not asked.
+        {false, Connected().CodesGiveUpAfter(kShortCodeTime), 0},
+    };
+    for (const auto& [rewardsAnswers, profile, cheatsAsked] : cases) {
+        SCOPED_TRACE(rewardsAnswers);
+        rewardsAnswers ? rewardsServer.Route(kClaim, R"({"success":0})") : rewardsServer.Route(kClaim, dripping);
+        cheatsServer.Route(kApi + std::string("/redeem/late"), dripping);
+        const std::size_t cheatsBefore = cheatsServer.Requests().size();
+        StartWith(profile);
+        OpenCodeField();
+        Redeem("late");
+        WaitUntil([] { return TextAt("PopupPasscode/Message") == "No connection"; }, 120);
+        EXPECT_EQ(TextAt("Code/Text"), "WRONG CODE!");
+        EXPECT_EQ(cheatsServer.Requests().size() - cheatsBefore, cheatsAsked);
+    }
+}
+
 TEST_F(CodeFieldTest, AServerCheatIsAppliedAndCountedOnlyWhenItIsWhole) {
     using Brasswick::OrvelFramework::VarOperations;
     StartWith(Connected().Gems(0));

@@ -188,6 +188,26 @@ TEST_F(SnapshotsTest, AnUploadedSnapshotIsDownloadedAndApplied) {
     EXPECT_FALSE(Prefs().HasKey("SnapShotOriginal"));
 }
 
+// They may be megabytes long: reading them in the frame that they arrive in would hold the game up.
+TEST_F(SnapshotsTest, ADownloadedSnapshotOrMacroIsReadOffTheFrame) {
+    const CheatsManager::SnapshotData snapshot{
+        {.success = 1}, {.idSnapshot = 5, .name = "Theirs", .creationTime = "2027-02-01T09:00:00", .json = "[]"}};
+    cheatsServer.Route(transferPath + "/5", engine::ToJsonText(snapshot));
+    cheatsServer.Route(kApi + std::string("/macros/7"), R"({"success":1,"message":{"macro":"Wait 60"}})");
+    StartTool("Snapshots");
+    std::string macro;
+    CheatsManager::DownloadSnapshot("5");
+    CheatsManager::DownloadMacro(7, [&](const CheatsManager::Macro& came) { macro = came.macro; });
+    game->Frame();  // Both replies come in while it ends.
+    EXPECT_EQ(cheatsServer.Requests().size(), 2u);
+    EXPECT_THAT(Names(), testing::IsEmpty());
+    EXPECT_EQ(macro, "");
+
+    Step(0.1);
+    EXPECT_THAT(Names(), ElementsAre("Theirs"));
+    EXPECT_EQ(macro, "Wait 60");
+}
+
 TEST_F(SnapshotsTest, AFailedTransferSaysSoAndCanBeClosed) {
     StartTool("Snapshots");
     Tap("Snapshots/Take");

@@ -138,7 +138,7 @@ TEST_F(CrossPromoTest, AServerThatSendsAByteNowAndThenIsGivenUpOnAndAskedAgainAt
         if (level == engine::log::Level::Warning) warnings.emplace_back(line);
     });
     server.Route("/graphql", [](const auto&) { return TestServer::Reply{.drips = true}; });
-    Launch(OnLaunch(3).RequestsGiveUpAfter(200));
+    Launch(OnLaunch(3).StallsAreGivenUpAfter(1));
     WaitForPrompt();
     EXPECT_THAT(errors.Take(), ElementsAre("[CrossPromo] API Error: The server took too long",
                                            "[CrossPromo] Exception: no configuration is active"));

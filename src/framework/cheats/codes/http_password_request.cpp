@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::size_t kMostRewardBytes = 64 << 10;  // A few bundles of coins and gems.
 constexpr std::size_t kMostCheatBytes = 256 << 10;  // A cheat's variables and calls.
+using Clock = std::chrono::steady_clock;
+// Less than this left is no time to ask a server.
+constexpr std::chrono::milliseconds kLeastUsefulTime{100};
 
 struct Outcomes {
     HttpPasswordRequest::SuccessCheatEvent success;
@@ -30,6 +33,19 @@ struct Outcomes {
 void ReportUnreadable(const std::exception& error, const HttpResponse& request) {
     LogUnreadableReply(error.what(), request);
     HttpPasswordRequest::OnUnreadableReply().Raise();
+}
+
+struct CodeTime {
+    std::chrono::milliseconds longest = HttpPasswordRequest::kLongestCode;
+};
+
+// On the clock that the requests are bounded by, which is real time whatever clock the game runs on.
+Clock::time_point CodeDeadline() {
+    return Clock::now() + RunLocal<CodeTime>().longest;
+}
+
+int MillisecondsUntil(Clock::time_point deadline) {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
 }
 
 }  // namespace
@@ -48,6 +64,10 @@ Event<>& HttpPasswordRequest::OnUnreadableReply() {
 
 Event<const std::string&>& HttpPasswordRequest::OnRefusedCheat() {
     return RunLocal<Outcomes>().refused;
+}
+
+void HttpPasswordRequest::ShortenCodeTimeForTests(std::chrono::milliseconds longest) {
+    RunLocal<CodeTime>().longest = longest;
 }
 
 std::string HttpPasswordRequest::RewardsURL() {
@@ -94,17 +114,19 @@ void HttpPasswordRequest::CallSafeCodeCheat(const std::string& cheat, const std:
     form.AddField("uuid", Facts().uniqueId);
     // The server expects the code escaped once more than the form does.
     form.AddField("reward", engine::Replace(platform::EscapeUrl(code), "%20", "+"));
-    client->HTTPPOST(
-        RewardsURL(), std::move(form), [=](const HttpResponse& reply) { OnSuccess(reply, code, parameters); },
-        kMostRewardBytes);
+    const Clock::time_point deadline = CodeDeadline();
+    auto request = platform::HttpRequest::Post(RewardsURL(), std::move(form));
+    request.mostReplyBytes = kMostRewardBytes;
+    request.timeoutMilliseconds = MillisecondsUntil(deadline);
+    client->Send(std::move(request), [=](const HttpResponse& reply) { OnSuccess(reply, code, parameters, deadline); });
 }
 
 void HttpPasswordRequest::OnSuccess(const HttpResponse& request, const std::string& cheat,
-                                    const std::string& parameters) {
+                                    const std::string& parameters, Deadline deadline) {
     try {
         const std::optional<RewardResponse> reward = RewardResponseParser::ParseData(request.text);
         if (!reward) LogUnreadableReply("Cheats server response invalid", request);
-        if (!reward || !reward->bundles) return AskCheatsServer(cheat, parameters, request.status != 0);
+        if (!reward || !reward->bundles) return AskCheatsServer(cheat, parameters, request.status != 0, deadline);
         engine::log::Info("Success");
         OnSuccessCheat().Raise(reward, cheat);
     } catch (const engine::JsonError& error) {
@@ -113,33 +135,42 @@ void HttpPasswordRequest::OnSuccess(const HttpResponse& request, const std::stri
 }
 
 void HttpPasswordRequest::CallOrvelCheat(const std::string& cheat, const std::string& parameters) {
-    AskCheatsServer(cheat, parameters, false);
+    AskCheatsServer(cheat, parameters, true, CodeDeadline());
 }
 
-void HttpPasswordRequest::AskCheatsServer(const std::string& cheat, const std::string& parameters,
-                                          bool reachedAServer) {
+void HttpPasswordRequest::AskCheatsServer(const std::string& cheat, const std::string& parameters, bool rewardsAnswered,
+                                          Deadline deadline) {
     const Ref<HttpRequestCore> client = HttpRequestCore::Instance();
     if (!client) return;
+    const int leftMilliseconds = MillisecondsUntil(deadline);
+    if (leftMilliseconds < kLeastUsefulTime.count()) {
+        engine::log::Warning("No time is left to ask the cheats server about {}", cheat);
+        return OnFailCheat().Raise(Failure::NoConnection);
+    }
     HttpRequestCore::Parameters query;
     if (platform::Prefs().GetInt(CheatsManager::kSubscribedKey) == 1) query["dui"] = Facts().uniqueId;
     query["bundleName"] = Facts().appId;
     query["version"] = Facts().appVersion;
     query["lrc"] = std::to_string(CheatsManager::GetCheatUses(cheat));
     if (!parameters.empty()) query["params"] = parameters;
-    client->HTTPGET(
-        CheatsManager::productionDomain() + "/game/redeem/" + platform::EscapeUrl(cheat), query,
-        [=](const HttpResponse& reply) { OnSuccessNew(reply, cheat, reachedAServer); }, kMostCheatBytes);
+    auto request = platform::HttpRequest::Get(CheatsManager::productionDomain() + "/game/redeem/" +
+                                              platform::EscapeUrl(cheat) + HttpRequestCore::ProcessParameters(query));
+    request.mostReplyBytes = kMostCheatBytes;
+    request.timeoutMilliseconds = leftMilliseconds;
+    client->Send(std::move(request), [=](const HttpResponse& reply) { OnSuccessNew(reply, cheat, rewardsAnswered); });
 }
 
-void HttpPasswordRequest::OnSuccessNew(const HttpResponse& request, const std::string& cheat, bool reachedAServer) {
+void HttpPasswordRequest::OnSuccessNew(const HttpResponse& request, const std::string& cheat, bool rewardsAnswered) {
+    // A refusal counts only when every server that the code needed has answered.
+    const Failure failure = rewardsAnswered && request.status != 0 ? Failure::Refused : Failure::NoConnection;
     try {
         const auto reply = CheatDefinition::CheatResponseParser::ParseData(request.text);
         if (!reply) {
             LogUnreadableReply("OrvelCheats server response invalid", request);
             if (request.Failed()) engine::log::Warning("Error: {}", request.error);
-            OnFailCheat().Raise(reachedAServer || request.status != 0 ? Failure::Refused : Failure::NoConnection);
+            OnFailCheat().Raise(failure);
         } else if (reply->success != 1) {
-            OnFailCheat().Raise(Failure::Refused);
+            OnFailCheat().Raise(failure);
             engine::log::Warning("Error : {}", platform::ReplyStart(request.text));
         } else {
             engine::log::Info("Success");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/prelude.h"
 #include "framework/http/reward_response.h"
 #include "platform/http.h"
@@ -11,6 +13,12 @@ public:
     // With the code that was sent. A cheat comes without a reward.
     using SuccessCheatEvent = Event<const std::optional<RewardResponse>&, const std::string&>;
     using FailCheatEvent = Event<Failure>;
+
+    // From the tap to the answer, however many servers the code needs: a code that gets no answer from a server that
+    // it needed within this is told as no connection.
+    static constexpr std::chrono::milliseconds kLongestCode{30'000};
+    // Only for tests, which must see a code run out of time without waiting that long.
+    static void ShortenCodeTimeForTests(std::chrono::milliseconds longest);
 
     // Each redemption ends in one of these, which every field hears, whoever began it.
     static SuccessCheatEvent& OnSuccessCheat();
@@ -38,9 +46,13 @@ public:
     Event<> OnRequestStart;
 
 private:
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    // The code's two requests share its deadline.
     static void OnSuccess(const platform::HttpResponse& request, const std::string& cheat,
-                          const std::string& parameters);
-    // `reachedAServer` says whether the rewards server had answered before.
-    static void AskCheatsServer(const std::string& cheat, const std::string& parameters, bool reachedAServer);
-    static void OnSuccessNew(const platform::HttpResponse& request, const std::string& cheat, bool reachedAServer);
+                          const std::string& parameters, Deadline deadline);
+    // `rewardsAnswered` says whether the rewards server had answered before, or was not needed.
+    static void AskCheatsServer(const std::string& cheat, const std::string& parameters, bool rewardsAnswered,
+                                Deadline deadline);
+    static void OnSuccessNew(const platform::HttpResponse& request, const std::string& cheat, bool rewardsAnswered);
 };

@@ -1,5 +1,6 @@
 #include "framework/cheats/codes/password_controller.h"
 
+#include "engine/widgets/input_field.h"
 #include "framework/cheats/codes/typed_code.h"
 #include "framework/cheats/overlays/pointer_input.h"
 #include "platform/device_facts.h"
@@ -44,9 +45,13 @@ void PasswordController::OnCreate() {
     OnUnreadableReply().Subscribe(*this, [this] { onOutcome.Raise(Outcome::Unreadable); });
     OnRefusedCheat().Subscribe(*this, &PasswordController::OnCheatRefused);
     if (_acceptButton) _acceptButton->onClick.Subscribe(*this, &PasswordController::SendReward);
+    for (const Ref<InputField> field : {_inputField, _inputFieldUI}) {
+        if (field) field->onValueChanged.Subscribe(*this, [this](const std::string&) { showsAnswer_ = false; });
+    }
 }
 
 void PasswordController::SendReward() {
+    if (showsAnswer_) return;  // Only what the player typed is a code.
     double& lastClick = RunLocal<Debounce>().waitToClick;
     if (Time().now - lastClick < kSecondsBetweenClicks) return;
     lastClick = Time().now;
@@ -102,5 +107,6 @@ void PasswordController::OnCheatRefused(const std::string& reason) {
 
 void PasswordController::Answer(const std::string& text, Outcome outcome) {
     SetInputText(text);
+    showsAnswer_ = true;
     onOutcome.Raise(outcome);
 }

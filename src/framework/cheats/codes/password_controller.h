@@ -24,6 +24,8 @@ public:
 
     Event<Outcome> onOutcome;                                // After the field has its answer.
     const std::string& Refusal() const { return refusal_; }  // Why the last cheat was refused.
+    // The field shows an answer of ours rather than what the player typed, until it changes.
+    bool ShowsAnswer() const { return showsAnswer_; }
 
 protected:
     virtual void CheckExistingRewardBundlesAndDo(const RewardResponse& reward);
@@ -40,5 +42,6 @@ private:
     void OnCheatRefused(const std::string& reason);
 
     bool isCheatBeingProcessed = false;
+    bool showsAnswer_ = false;
     std::string refusal_;
 };

@@ -22,7 +22,7 @@ void PopupPasscodeController::ToggleVisibility() {
 
 // The answer goes by itself, so that nobody has to delete it letter by letter.
 void PopupPasscodeController::Invite() {
-    if (std::exchange(fieldHoldsAnswer_, false)) codeField->SetInputText("");
+    if (codeField->ShowsAnswer()) codeField->SetInputText("");
     Say("popup_passcode_description", "wink");
 }
 
@@ -33,7 +33,6 @@ void PopupPasscodeController::Wait() {
 
 void PopupPasscodeController::React(PasswordController::Outcome outcome) {
     using enum PasswordController::Outcome;
-    fieldHoldsAnswer_ = outcome != Unreadable && outcome != CheatRefused;
     switch (outcome) {
         case Granted:
             Say("popup_passcode_input_field_feedback_text", "love");

@@ -21,6 +21,4 @@ private:
     void Wait();
     void React(PasswordController::Outcome outcome);
     void Say(const char* textKey, const char* pose);
-
-    bool fieldHoldsAnswer_ = false;
 };

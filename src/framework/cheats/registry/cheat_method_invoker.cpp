@@ -4,13 +4,14 @@
 
 #include "engine/core/log.h"
 #include "framework/cheats/registry/cheat_system_utility.h"
+#include "platform/http.h"
 
 namespace OrvelFramework::Cheats {
 namespace {
 
 CheatInvocation Refuse(const std::string& reason) {
     engine::log::Error("{}", reason);
-    return {reason};
+    return {CheatInvocation::Result::Refused, reason};
 }
 
 bool Fits(const CheatValue& argument, const CheatParameter& parameter) {
@@ -35,20 +36,21 @@ CheatMethodInvokeInfo CheatMethodInvoker::GetInvokeInfo(const CheatMethodInfo& m
 
 CheatInvocation CheatMethodInvoker::Invoke(const CheatMethodInvokeInfo& call) {
     const CheatClass* owner = call.GetClassType();
-    if (!owner) return Refuse("There's no Cheat Class with the GUID " + call.classGUID);
+    if (!owner) return Refuse("There's no Cheat Class with the GUID " + platform::ReplyStart(call.classGUID));
     const CheatMethod* method = CheatSystemUtility::GetMethodInfoByGuid(*owner, call.methodGUID);
     if (!method) {
         // Servers may know cheats that this build does not have yet.
-        engine::log::Error("There's no Cheat Method in the class {} with the GUID {}", owner->name, call.methodGUID);
-        return {};
+        engine::log::Error("There's no Cheat Method in the class {} with the GUID {}", owner->name,
+                           platform::ReplyStart(call.methodGUID));
+        return {CheatInvocation::Result::SkippedUnknownMethod};
     }
 
     const auto arguments = call.GetArgumentObjects();
-    if (!arguments) return {"The arguments of " + method->name + " cannot be parsed"};
+    if (!arguments) return {CheatInvocation::Result::Refused, "The arguments of " + method->name + " cannot be parsed"};
     if (!std::ranges::equal(*arguments, method->parameters, Fits))
         return Refuse("The arguments do not fit " + method->name);
     method->function(*arguments);
-    return {};
+    return {CheatInvocation::Result::Made};
 }
 
 }  // namespace OrvelFramework::Cheats

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "framework/cheats/registry/cheat_method_info.h"
@@ -8,12 +7,20 @@
 
 namespace OrvelFramework::Cheats {
 
-// What came of invoking a call: made, or refused and why.
+// What came of invoking a call.
 struct CheatInvocation {
-    // It names no cheat class, or its arguments cannot be read or do not fit its cheat.
-    std::optional<std::string> refusal;
+    enum class Result {
+        Made,
+        // It names no cheat of its class: nothing was done, but a server may know cheats that this build lacks.
+        SkippedUnknownMethod,
+        // It names no cheat class, or its arguments cannot be read or do not fit its cheat.
+        Refused,
+    };
 
-    bool Refused() const { return refusal.has_value(); }
+    Result result;
+    std::string refusal;  // Why, when it was refused.
+
+    bool Refused() const { return result == Result::Refused; }
 };
 
 struct CheatMethodInvoker {
