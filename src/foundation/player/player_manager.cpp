@@ -77,6 +77,7 @@ void PlayerManager::OnStart() {
     }
     player = GetDataFromJsonFile();
     loadedSaveTime_ = player.LastSavedTime;
+    PlayOnWithADamagedTutorial(Origin::SaveFile);
     InitializePlayer();
     GrantFirstRunCoins();
     RewardEarlyPlayer();
@@ -85,15 +86,16 @@ void PlayerManager::OnStart() {
 
 void PlayerManager::InitializePlayer() {
     RepairRecord(player);
-    const bool isResetting = Prefs().GetInt(kResettingKey) == 1;
-    if (!IsTutorialDone() && !isResetting) PlayOnWithADamagedTutorial();
     MigrationManager::RunMigrations(player);
-    if (IsTutorialDone() && !isResetting) {
+    if (IsTutorialDone() && !IsResetting()) {
         player.tutorialStep = PlayerData::kTutorialDoneStep;
     } else {
-        // The tutorial starts over, and needs its coins again.
+        // The tutorial starts over, and needs its coins again. Until it is finished, this device has not seen it
+        // finished: else the record that it begins would be taken for a damaged one at the next start.
         Prefs().DeleteKey(kResettingKey);
         Prefs().DeleteKey(kFirstRunCoinsKey);
+        Prefs().DeleteKey(tutorial_flags::kFinished);
+        Prefs().DeleteKey(tutorial_flags::kEverFinished);
         player = PlayerData();
     }
     EnsureDailyTasks(false);
@@ -110,18 +112,28 @@ void PlayerManager::InitializePlayer() {
 
 // A saved record whose tutorial seems unfinished is a new player's, who begins the tutorial again, unless it holds more
 // than the tutorial gives or this device has seen the tutorial finished: then the record is damaged, and its progress
-// stays. One that was never saved is new, whatever the device has seen.
-void PlayerManager::PlayOnWithADamagedTutorial() {
-    if (player.LastSavedTime == DateTime::Min()) return;
+// stays. One that was never saved is new, whatever the device has seen. Each record is judged once, as it is loaded,
+// and only the save file is kept aside: another copy leaves the local file as it is.
+void PlayerManager::PlayOnWithADamagedTutorial(Origin origin) {
+    if (IsTutorialDone() || IsResetting() || player.LastSavedTime == DateTime::Min()) return;
     const char* sign = HoldsMoreThanTheTutorialGives(player) ? "holds more than the tutorial gives"
                        : tutorial_flags::WasFinished()       ? "was finished on this device"
                                                              : nullptr;
     if (!sign) return;
-    engine::log::Warning("The save says that the tutorial is unfinished, but it {}; the game goes on from the save",
-                         sign);
-    saveFile_.KeepDamagedFile();
+    const std::string damage = fmt::format(
+        "says that the tutorial is unfinished, but it {}, so the game goes on from it with the tutorial finished",
+        sign);
+    if (origin == Origin::SaveFile) {
+        saveFile_.KeepDamagedFile("damaged: it " + damage);
+    } else {
+        engine::log::Warning("The other copy of the save {}", damage);
+    }
     player.tutorialDone = true;
     player.tutorialStep = PlayerData::kTutorialDoneStep;
+}
+
+bool PlayerManager::IsResetting() {
+    return Prefs().GetInt(kResettingKey) == 1;
 }
 
 void PlayerManager::GrantFirstRunCoins() {
@@ -147,6 +159,7 @@ void PlayerManager::RewardEarlyPlayer() {
 
 void PlayerManager::LoadFallback() {
     player = saveFile_.Exists() ? GetDataFromJsonFile() : PlayerData();
+    PlayOnWithADamagedTutorial(Origin::SaveFile);
     InitializePlayer();
     GrantFirstRunCoins();
 }
@@ -175,6 +188,7 @@ void PlayerManager::ReplacePlayerData(const std::string& onlineDataString) {
         return;
     }
     player = std::move(*online);
+    PlayOnWithADamagedTutorial(Origin::OtherCopy);
     SaveAndInitialize();
 }
 
@@ -182,6 +196,7 @@ void PlayerManager::ReplacePlayerDataByUser(bool replaceLocal) {
     if (auto online = replaceLocal ? ParseOtherCopy(dataRetained) : std::nullopt) {
         player = std::move(*online);
         player.LastSavedTime = Now();
+        PlayOnWithADamagedTutorial(Origin::OtherCopy);
     }
     SaveAndInitialize();
 }

@@ -29,8 +29,8 @@ public:
 
     PlayerData& GetPlayer() { return player; }
     bool IsReady() const { return ready; }
-    // Migrates the record, discards an unfinished tutorial unless the record is damaged, brings the daily features up
-    // to date and sets `ready`.
+    // Migrates the record, discards an unfinished tutorial, brings the daily features up to date and sets `ready`. A
+    // damaged record has had its tutorial finished as it was loaded.
     void InitializePlayer();
     void LoadFallback();
     // Takes the record as it is and writes it at once.
@@ -332,7 +332,9 @@ public:
 private:
     static DateTime Now();
 
-    void PlayOnWithADamagedTutorial();
+    enum class Origin { SaveFile, OtherCopy };
+    void PlayOnWithADamagedTutorial(Origin origin);
+    static bool IsResetting();
     void GrantFirstRunCoins();
     void RewardEarlyPlayer();
     void SaveAndInitialize();

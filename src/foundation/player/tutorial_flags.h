@@ -4,7 +4,7 @@
 namespace tutorial_flags {
 
 inline constexpr const char* kFinished = "TutorialFinished";
-// Written once and never deleted; copied into kFinished at every start.
+// Written when the tutorial is finished, and deleted only when it starts over; copied into kFinished at every start.
 inline constexpr const char* kEverFinished = "isTutorialFinished";
 
 // Sets both, and answers whether this was the first time.

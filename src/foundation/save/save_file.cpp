@@ -146,8 +146,8 @@ std::optional<PlayerData> SaveFile::Load() {
     return Backup();
 }
 
-void SaveFile::KeepDamagedFile() {
-    damage_ = "damaged";
+void SaveFile::KeepDamagedFile(std::string damage) {
+    damage_ = std::move(damage);
     KeepFileAside();
 }
 

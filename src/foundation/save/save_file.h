@@ -37,8 +37,9 @@ public:
     bool Exists() const;
     // The file's record, or else the backup's. A file without a record is copied aside.
     std::optional<PlayerData> Load();
-    // Copies the file aside as it is, before anything overwrites it, for a record that loaded but is damaged.
-    void KeepDamagedFile();
+    // Copies the file aside as it is, before anything overwrites it, for a record that loaded but is damaged. The log
+    // says that the save is `damage`, such as "damaged: it ...".
+    void KeepDamagedFile(std::string damage);
     std::optional<std::string> Write(const std::string& recordJson);
     PendingWrite WriteInBackground(const std::string& recordJson);
     void Delete();

@@ -21,12 +21,13 @@ SnapShot DescribeDownload(const server::Snapshot& download, engine::DateTime cre
             .timestamp = created.Ticks(),
             .file = SnapShot::FileNameFor(created),  // Never a text of the server's.
             .type = TypeSH::online,
-            .author = download.device.description,
-            .name = download.name,
-            .description = download.description,
+            // The store lists these, so they are kept as long as a screen can show.
+            .author = platform::ReplyStart(download.device.description),
+            .name = platform::ReplyStart(download.name),
+            .description = platform::ReplyStart(download.description),
             .important = true,
-            .version = download.version,
-            .os = download.device.OS};
+            .version = platform::ReplyStart(download.version),
+            .os = platform::ReplyStart(download.device.OS)};
 }
 
 void OfferToApply(const server::Snapshot& download) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/break_spaces.h"
+#include "engine/render/coverage.h"
 #include "engine/render/markup.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -45,14 +46,18 @@ TEST_F(DrawingTest, OrderClippingFillAndTheFilterShowInThePicture) {
 }
 
 // Two specks on a transparent square of 100: red at (10, 10), 4 across, and green at (70, 60), 6 across.
-Sprite Specks() {
+engine::Bitmap SpecksBitmap() {
     engine::Bitmap bitmap{100, 100, std::vector<std::uint32_t>(100 * 100)};
     const auto speck = [&](int left, int top, int side, std::uint32_t argb) {
         for (int y = top; y < top + side; ++y) std::fill_n(&bitmap.pixels[y * 100 + left], side, argb);
     };
     speck(10, 10, 4, kRed);
     speck(70, 60, 6, kGreen);
-    return Sprite::Decode(bitmap.EncodePng());
+    return bitmap;
+}
+
+Sprite Specks() {
+    return Sprite::Decode(SpecksBitmap().EncodePng());
 }
 
 TEST_F(DrawingTest, WhatIsEmptyInAPictureIsLeftUndrawnAndWhatShowsIsDrawnAsBefore) {
@@ -78,6 +83,40 @@ TEST_F(DrawingTest, WhatIsEmptyInAPictureIsLeftUndrawnAndWhatShowsIsDrawnAsBefor
     EXPECT_LT(engine::PixelsDrawn(), kScreen + kScreen / 10);
     EXPECT_EQ(std::ranges::count(picture.pixels, kRed), 6 * 9 * 4 * 4);
     EXPECT_EQ(std::ranges::count(picture.pixels, kGreen), 5 * 10 * 6 * 6);
+    // And each speck lands where its tile puts it, in the cut tiles as in the whole ones.
+    const engine::Bitmap tile = SpecksBitmap();
+    int misplaced = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const std::uint32_t texel = tile.At(x % 100, (y + 40) % 100);
+            misplaced += picture.At(x, y) != (texel == 0 ? kBlue : texel);
+        }
+    }
+    EXPECT_EQ(misplaced, 0);
+}
+
+// Smoothing blends a texel into its neighbours, so a part that ends beside one that shows is drawn, and one a texel
+// further away is not.
+TEST(CoverageTest, APartIsDrawnWhenWhatShowsLiesWithinATexelOfIt) {
+    using Area = engine::Coverage::Area;
+    const struct {
+        int x, y;
+        Area part;
+        bool drawn;
+    } cases[]{
+        {8, 3, {0, 0, 8, 8}, true},     // just right of the part
+        {7, 3, {8, 0, 8, 8}, true},     // just left of it
+        {3, 8, {0, 0, 8, 8}, true},     // just below it
+        {8, 8, {0, 0, 8, 8}, true},     // at its corner
+        {9, 3, {0, 0, 8, 8}, false},    // two texels away
+        {8, 3, {0, 16, 24, 8}, false},  // far below
+    };
+    for (const auto& [x, y, part, drawn] : cases) {
+        SCOPED_TRACE(fmt::format("a texel at ({}, {})", x, y));
+        engine::Bitmap bitmap{24, 24, std::vector<std::uint32_t>(24 * 24)};
+        bitmap.pixels[y * 24 + x] = kRed;
+        EXPECT_EQ(!engine::Coverage(bitmap).PartsToDraw(part).empty(), drawn);
+    }
 }
 
 TEST_F(DrawingTest, ScreensOutsideThePortraitShapesAreLetterboxed) {

@@ -100,10 +100,34 @@ TEST_F(BootTest, ADamagedRecordWithAnUnfinishedTutorialKeepsItsProgress) {
         EXPECT_EQ(Player().GetPremiumCurrency(), record.gems);
         EXPECT_EQ(platform::Prefs().GetInt("TutorialFinished"), 1);
         EXPECT_EQ(device.Files().Read(SaveFile::Path() + ".broken"), save);
-        EXPECT_THAT(warnings, Contains(HasSubstr("tutorial is unfinished")));
+        EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("tutorial is unfinished"), HasSubstr("kept as"))))
+            << "the line that keeps the save aside says why";
         Boot();
         EXPECT_EQ(Player().GetcollectedToys(), record.toys) << "after the next start";
     }
+}
+
+// A device that has seen the tutorial finished but has no save begins the tutorial, and the record that it begins is
+// a new player's at the next start too: neither damaged nor kept aside.
+TEST_F(BootTest, ATutorialBegunWithoutASaveGoesOnAtTheNextStart) {
+    std::vector<std::string> warnings;
+    const engine::log::Listener listener([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(line);
+    });
+    platform::Prefs().SetInt("isTutorialFinished", 1);
+    for (const char* start : {"the first start", "the next start"}) {
+        SCOPED_TRACE(start);
+        Boot();
+        EXPECT_FALSE(Player().IsTutorialDone());
+        EXPECT_EQ(Player().GetTutorialStep(), 0);
+        EXPECT_EQ(Player().GetCoins(), 50);
+        EXPECT_TRUE(device.Files().Exists(SaveFile::Path()));
+    }
+    EXPECT_FALSE(device.Files().Exists(SaveFile::Path() + ".broken"));
+    EXPECT_THAT(warnings, Not(Contains(HasSubstr("tutorial"))));
+
+    Player().TutorialDone();
+    EXPECT_EQ(platform::Prefs().GetInt("isTutorialFinished"), 1);
 }
 
 TEST_F(BootTest, UnusableDataStopsTheGameAndLeavesTheSaveAlone) {

@@ -187,4 +187,26 @@ TEST_F(SaveTest, AnOlderOnlineCopyWaitsForThePlayerAndANewerOneTakesOver) {
     EXPECT_EQ(SavedCoins(), 2);
 }
 
+// Another copy that looks damaged plays on with its tutorial finished, and says so; the local save, which is sound, is
+// replaced but never kept aside as a damaged one.
+TEST_F(SaveTest, AnotherCopyWithADamagedTutorialLeavesTheLocalSaveAlone) {
+    std::vector<std::string> warnings;
+    const engine::log::Listener listener([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(line);
+    });
+    BootWith([](PlayerData& record) { record.LastSavedTime = Now().AddDays(-1); });
+    PlayerData other;
+    other.tutorialStep = 3;
+    other.coins = 400;
+    other.LastSavedTime = Now();
+    Player().ReplacePlayerData(other.ToJson());
+    Step();
+
+    EXPECT_TRUE(Player().IsTutorialDone());
+    EXPECT_EQ(SavedCoins(), 400);
+    EXPECT_FALSE(Files().Exists(SaveFile::Path() + ".broken"));
+    EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("other copy"), HasSubstr("holds more than the tutorial gives"))));
+    EXPECT_THAT(warnings, Not(Contains(HasSubstr("kept as"))));
+}
+
 }  // namespace

@@ -80,6 +80,17 @@ TEST_F(CodeFieldTest, WithoutAConnectionItSaysSoAndATouchClearsTheAnswer) {
     EXPECT_THAT(TextAt("Code/Text"), Not(HasSubstr("WRONG")));
 }
 
+TEST_F(CodeFieldTest, ALongAnswerOfTheServerIsShownByItsStart) {
+    std::string rant;
+    while (rant.size() < 60'000) rant += "é卵🥚";
+    rewardsServer.Route(kClaim, R"({"game":"Tumbletta","reply":")" + rant + R"(","bundles":[]})");
+    StartWith(Connected());
+    OpenCodeField();
+    Redeem("gift");
+    EXPECT_THAT(TextAt("Code/Text"), testing::StartsWith(rant.substr(0, 90)));
+    EXPECT_LT(TextAt("Code/Text").size(), 200u);
+}
+
 TEST_F(CodeFieldTest, AnAnswerInTheFieldIsNeverRedeemedAsACode) {
     cheatsServer.Route(kApi + std::string("/redeem/nope"), R"({"success":0})");
     StartWith(Connected());

@@ -208,6 +208,28 @@ TEST_F(SnapshotsTest, ADownloadedSnapshotOrMacroIsReadOffTheFrame) {
     EXPECT_EQ(macro, "Wait 60");
 }
 
+TEST_F(SnapshotsTest, ADownloadedSnapshotKeepsOnlyTheStartOfItsServersTexts) {
+    std::string rant;
+    while (rant.size() < 1'000'000) rant += "é卵🥚";
+    const CheatsManager::SnapshotData snapshot{{.success = 1},
+                                               {.idSnapshot = 5,
+                                                .name = rant,
+                                                .description = rant,
+                                                .device = {.description = rant, .OS = rant},
+                                                .version = rant,
+                                                .creationTime = "2027-02-01T09:00:00",
+                                                .json = "[]"}};
+    cheatsServer.Route(transferPath + "/5", engine::ToJsonText(snapshot));
+    StartTool("Snapshots");
+    CheatsManager::DownloadSnapshot("5");
+    Step(1);
+    const SnapShot stored = CheatsManager::GetAllSnapShots().at(0);
+    for (const std::string& text : {stored.name, stored.description, stored.version, stored.author, stored.os}) {
+        EXPECT_THAT(text, testing::StartsWith(rant.substr(0, 90)));
+        EXPECT_LT(text.size(), 200u);
+    }
+}
+
 TEST_F(SnapshotsTest, AFailedTransferSaysSoAndCanBeClosed) {
     StartTool("Snapshots");
     Tap("Snapshots/Take");

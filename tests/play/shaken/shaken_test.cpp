@@ -54,7 +54,6 @@ void ShakenTest::ForEachRound(int fullSize, const std::function<void(Dice&)>& pl
         dice_ = Dice(-seed);
         history_.clear();
         owned_.clear();
-        lastWayOut_.clear();
         TakeComplaint();
         try {
             play(dice_);
@@ -145,21 +144,20 @@ void ShakenTest::RequirePlayable() {
     throw std::runtime_error("There is no way back to a claw that drops");
 }
 
-// Mostly what looks like an exit, and otherwise anything but leaving the game.
+// Mostly what looks like an exit, and otherwise anything but leaving the game. Any control may be taken again, as a
+// player would turn two pages to reach the third world.
 void ShakenTest::TakeAWayOut() {
-    static constexpr const char* kExits[]{"Close",         "Collect",   "Accept",       "Next", "Ok",
-                                          "Key3",          "No",        "Cancel",       "Back", "Go",
-                                          "PreviousWorld", "NextWorld", "TapToContinue"};
+    static constexpr const char* kExits[]{"Close",     "Collect",      "Accept", "Next", "Ok",     "Key3",
+                                          "No",        "Cancel",       "Back",   "Go",   "Unlock", "PreviousWorld",
+                                          "NextWorld", "TapToContinue"};
     constexpr float kExitWeight = 30;
     auto controls = drive::Controls();
     std::erase_if(controls, [](const auto& each) { return !each.enabled || each.path.ends_with("/Quit"); });
-    if (controls.size() > 1) std::erase_if(controls, [this](const auto& each) { return each.path == lastWayOut_; });
     if (controls.empty()) return;
     const drive::Control& control = dice_.Weighted(controls, [](const drive::Control& each) {
         const auto matches = [&](const char* name) { return drive::PathMatches(each.path, name); };
         return std::ranges::any_of(kExits, matches) ? kExitWeight : 1;
     });
-    lastWayOut_ = control.path;
     Note("(on the way back) " + control.path);
     game->Tap(control.rect.Centre());
 }

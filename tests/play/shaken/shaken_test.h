@@ -41,7 +41,6 @@ private:
     Monkey monkey_{0};
     Dice dice_;
     std::string round_;
-    std::string lastWayOut_;
     std::vector<std::string> history_;
     std::set<std::string> owned_;
     std::mutex complaintsMutex_;  // The save's worker logs too.

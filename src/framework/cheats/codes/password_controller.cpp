@@ -4,6 +4,7 @@
 #include "framework/cheats/codes/typed_code.h"
 #include "framework/cheats/overlays/pointer_input.h"
 #include "platform/device_facts.h"
+#include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/privacy/ccpa.h"
@@ -80,7 +81,7 @@ void PasswordController::OnRewardSuccess(const std::optional<RewardResponse>& re
     Prefs().Flush();  // Before the reward is saved, so that killing the game cannot earn it twice.
     CheckExistingRewardBundlesAndDo(*reward);
     isCheatBeingProcessed = false;
-    Answer(reward->reply, Outcome::Granted);
+    Answer(platform::ReplyStart(reward->reply), Outcome::Granted);
 }
 
 void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& reward) {
