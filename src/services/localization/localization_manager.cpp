@@ -81,6 +81,11 @@ void LocalizationManager::SetLocalizations() {
         if (IsName(key)) names.push_back(row.*column);
     }
     engine::SetNames(std::move(names));
+    std::vector<std::string> wholeWords;
+    for (const WholeWord& row : DAO::Data().Internationalization.WholeWord) {
+        if (row.language == language) wholeWords.push_back(row.word);
+    }
+    engine::SetWholeWords(std::move(wholeWords));
 }
 
 std::string LocalizationManager::GetLocalizationText(std::string_view key) const {

@@ -30,7 +30,11 @@ std::string WithoutSpaces(std::string_view text) {
 class Cells {
 public:
     Cells() {
-        const Localization::Column column = Localization::ColumnOf(LocalizationManager::Instance()->language);
+        const std::string& language = LocalizationManager::Instance()->language;
+        for (const WholeWord& row : DAO::Data().Internationalization.WholeWord) {
+            if (row.language == language) wholeWords_.push_back(engine::ToCodePoints(row.word));
+        }
+        const Localization::Column column = Localization::ColumnOf(language);
         std::map<std::string, std::string> byKey;
         for (const Localization& row : DAO::Data().Internationalization.Localization)
             byKey.try_emplace(engine::ToLower(row.key), row.*column);
@@ -58,6 +62,8 @@ public:
 
     // Of worlds, toys, hats and the game, in Thai, Chinese or Japanese.
     const std::vector<std::u32string>& Names() const { return names_; }
+    // That a line must not break inside, where the dictionary would.
+    const std::vector<std::u32string>& WholeWords() const { return wholeWords_; }
 
     bool IsOneOfThem(const std::string& drawn) const {
         const auto found = whole_.find(WithoutSpaces(drawn));
@@ -113,7 +119,7 @@ private:
 
     std::map<std::string, std::set<std::string>> whole_;
     std::vector<std::vector<std::string>> withSlots_;
-    std::vector<std::u32string> names_;
+    std::vector<std::u32string> names_, wholeWords_;
 };
 
 // With TUMBLETTA_PICTURES set to a folder, a picture of each screen is left there.
@@ -151,7 +157,7 @@ protected:
             Complain(shown.path, fault + ":" + text);
         if (const std::string fault = line_breaks::StretchFault(shown, Texts().Names()); !fault.empty())
             Complain(shown.path, fault + ": " + engine::Join(shown.lines, "/"));
-        if (const std::string fault = line_breaks::WordFault(shown); !fault.empty())
+        if (const std::string fault = line_breaks::WordFault(shown, Texts().WholeWords()); !fault.empty())
             Complain(shown.path, fault + ": " + engine::Join(shown.lines, "/"));
     }
 
@@ -214,7 +220,8 @@ protected:
         Step(0.3);
         Label& label = *engine::scenes::FindFirst<FloatingMessageBehaviour>()->_text;
         for (const Localization& row : DAO::Data().Internationalization.Localization) {
-            if ((row.key.starts_with("tutorial_tumblett_") || row.key.starts_with("tumblett_speak_")) &&
+            if ((row.key.starts_with("tutorial_tumblett_") || row.key.starts_with("tumblett_speak_") ||
+                 row.key == "tutorial_reset_machine_before_cleaning_content") &&
                 row.key != "tutorial_tumblett_grab_a_coin") {
                 label.SetText(Localize(row.key));
                 ExpectReadable("Bubble/" + row.key, label);
