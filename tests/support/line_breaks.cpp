@@ -55,21 +55,29 @@ bool IsWordLetter(char32_t c) {
            (c >= 0xff21 && c <= 0xff3a) || (c >= 0xff41 && c <= 0xff5a);
 }
 
+// Chinese characters with no kana nor Hangul: Chinese, which draws its quotation marks as wide as its letters.
+bool IsChinese(std::u32string_view text) {
+    return std::ranges::any_of(text, [](char32_t c) { return c >= 0x3400 && c <= 0x9fff; }) &&
+           std::ranges::none_of(text, [](char32_t c) { return IsKana(c) || (c >= 0xac00 && c <= 0xd7a3); });
+}
+
 // About how wide a text is drawn, in halves of a Chinese character.
-std::size_t Units(std::u32string_view text) {
+std::size_t Units(std::u32string_view text, bool chinese) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     std::size_t units = 0;
     for (const char32_t c : text) {
         const bool wide = (c >= 0x1100 && c <= 0x115f) || (c >= 0x2e80 && c <= 0xa4cf) ||
-                          (c >= 0xac00 && c <= 0xd7a3) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xff60);
+                          (c >= 0xac00 && c <= 0xd7a3) || (c >= 0xf900 && c <= 0xfaff) ||
+                          (c >= 0xff00 && c <= 0xff60) ||
+                          (chinese && (c == U'‘' || c == U'’' || c == U'“' || c == U'”'));
         const bool thaiMark = c == 0xe31 || (c >= 0xe34 && c <= 0xe3a) || (c >= 0xe47 && c <= 0xe4e);
         units += wide ? 2 : thaiMark ? 0 : 1;
     }
     return units;
 }
 
-// Where a Thai, Chinese or Japanese line had better break: after a space or a mark such as "、", or before an
-// opening mark or a sign such as "#".
+// Where a Thai, Chinese or Japanese line had better break: after a space or a mark such as "、", but not before a
+// closing mark, or before an opening mark or a sign such as "#".
 struct Stretches {
     struct Span {
         std::size_t begin, end;
@@ -90,7 +98,8 @@ struct Stretches {
                 pause[i] = text[i - 1] == ' '
                                ? i == 1 || !IsSpacedLetter(text[i - 2]) ||
                                      (!IsSpacedLetter(c) && !(IsUnspaced(c) && OpensWithOneWord(i - 1)))
-                               : (!IsWordLetter(text[i - 1]) && !IsOpeningMark(text[i - 1])) || IsOpeningMark(c);
+                               : (!IsWordLetter(text[i - 1]) && !IsOpeningMark(text[i - 1]) && !IsClosingMark(c)) ||
+                                     IsOpeningMark(c);
             if (IsWordLetter(c)) letters.push_back(i);
             // But a sentence of a kana or two keeps the letters before it.
             const std::size_t inSentence = letters.size() - sentence;
@@ -180,12 +189,13 @@ struct Breaks {
     std::vector<std::size_t> at;       // Of the letter after each line in `text`, but the last.
     std::vector<bool> opensParagraph;  // Of each line.
     std::size_t widest = 0;
+    bool chinese = IsChinese(text);
 
     explicit Breaks(const drive::ShownText& shown) : text(engine::ToCodePoints(shown.text)) {
         std::size_t next = 0;
         for (const std::string& line : shown.lines) {
             lines.push_back(engine::ToCodePoints(line));
-            widest = std::max(widest, Units(lines.back()));
+            widest = std::max(widest, Units(lines.back(), chinese));
             opensParagraph.push_back(next == 0 || (next <= text.size() && text[next - 1] == '\n'));
             next += lines.back().size();
             if (next < text.size() && text[next] == '\n') ++next;
@@ -194,8 +204,10 @@ struct Breaks {
         at.pop_back();
     }
 
+    std::size_t UnitsOf(std::u32string_view part) const { return Units(part, chinese); }
+
     std::size_t UnitsOf(std::size_t begin, std::size_t end) const {
-        return Units(std::u32string_view(text).substr(begin, end - begin));
+        return Units(std::u32string_view(text).substr(begin, end - begin), chinese);
     }
 };
 
@@ -219,11 +231,12 @@ std::string StretchFault(const drive::ShownText& shown, const std::vector<std::u
     const Stretches stretches(shown.text);
     const std::u32string& text = stretches.text;
     if (shown.overflow || shown.lines.size() < 2 || std::ranges::none_of(text, IsUnspaced)) return "";
+    const bool chinese = IsChinese(text);
     std::size_t widest = 0;
-    for (const std::string& line : shown.lines) widest = std::max(widest, Units(engine::ToCodePoints(line)));
+    for (const std::string& line : shown.lines) widest = std::max(widest, Units(engine::ToCodePoints(line), chinese));
     const auto fits = [&](Stretches::Span span) {
         const std::u32string_view stretch = stretches.Reach(span);
-        return Units(stretch) <= widest && std::ranges::any_of(stretch, IsUnspaced);
+        return Units(stretch, chinese) <= widest && std::ranges::any_of(stretch, IsUnspaced);
     };
     std::size_t at = 0;
     for (std::size_t i = 0; i + 1 < shown.lines.size(); ++i) {
@@ -296,7 +309,7 @@ std::string WordFault(const drive::ShownText& shown, const std::vector<std::u32s
         std::u32string letters = following;
         std::erase_if(letters, [](char32_t c) { return c == ' ' || IsClosingMark(c); });
         if (letters.size() == 1 && IsDense(letters[0]) && following.size() > 1 && IsDense(line.back()) &&
-            Units(following) + Units(line.substr(line.size() - 1)) <= breaks.widest)
+            breaks.UnitsOf(following) + breaks.UnitsOf(line.substr(line.size() - 1)) <= breaks.widest)
             return "leaves a lone letter and its mark on a line";
         for (const Span word : words) {
             const std::size_t width = breaks.UnitsOf(word.begin, word.end);
@@ -306,14 +319,15 @@ std::string WordFault(const drive::ShownText& shown, const std::vector<std::u32s
             if (word.begin != at || letters.size() != word.end - word.begin || following.size() == letters.size())
                 continue;
             for (const Span before : words) {
-                if (before.end == at && Units(following) + breaks.UnitsOf(before.begin, at) <= breaks.widest)
+                if (before.end == at && breaks.UnitsOf(following) + breaks.UnitsOf(before.begin, at) <= breaks.widest)
                     return "leaves a lone word and its mark on a line";
             }
         }
         std::u32string_view word = line;
         while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
         if (breaks.opensParagraph[i] && !word.empty() && std::ranges::all_of(word, IsSpacedLetter) &&
-            IsDense(following.front()) && Units(line) + 1 + Units(following.substr(0, 1)) <= breaks.widest)
+            IsDense(following.front()) &&
+            breaks.UnitsOf(line) + 1 + breaks.UnitsOf(following.substr(0, 1)) <= breaks.widest)
             return "leaves a word alone on the first line of a paragraph";
         if (line.size() >= 2 && line.back() == '-' && IsCyrillic(line[line.size() - 2]) && IsCyrillic(following[0])) {
             const std::size_t begin = text.rfind(' ', at) == std::u32string::npos ? 0 : text.rfind(' ', at) + 1;

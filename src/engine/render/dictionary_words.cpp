@@ -9,18 +9,24 @@
 namespace engine {
 namespace {
 
+enum class Breaks { Words, JapanesePhrases, ChineseLines };
+
 // Making an iterator loads its rules and dictionaries, so each thread keeps one of each kind.
-icu::BreakIterator& Iterator(bool phrases) {
-    const auto make = [](bool japanese) {
+icu::BreakIterator& Iterator(Breaks kind) {
+    const auto make = [](Breaks of) {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::BreakIterator> made(
-            japanese ? icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status)
-                     : icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+            of == Breaks::Words ? icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status)
+            : of == Breaks::JapanesePhrases
+                ? icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status)
+                : icu::BreakIterator::createLineInstance(icu::Locale("zh"), status));
         if (U_FAILURE(status)) throw std::runtime_error(std::string("No break iterator: ") + u_errorName(status));
         return made;
     };
-    thread_local const std::unique_ptr<icu::BreakIterator> words = make(false), japanese = make(true);
-    return phrases ? *japanese : *words;
+    thread_local const std::unique_ptr<icu::BreakIterator> words = make(Breaks::Words),
+                                                           japanese = make(Breaks::JapanesePhrases),
+                                                           chinese = make(Breaks::ChineseLines);
+    return kind == Breaks::Words ? *words : kind == Breaks::JapanesePhrases ? *japanese : *chinese;
 }
 
 // Calls `each` with every stretch between two boundaries, in bytes, which the iterator reads straight from UTF-8.
@@ -43,7 +49,7 @@ void Walk(icu::BreakIterator& iterator, const std::string& text, Each each) {
 
 std::vector<Stretch> DictionaryWords(const std::string& text) {
     std::vector<Stretch> words;
-    Walk(Iterator(false), text, [&](Stretch word, int32_t kind) {
+    Walk(Iterator(Breaks::Words), text, [&](Stretch word, int32_t kind) {
         if (kind >= UBRK_WORD_LETTER) words.push_back(word);
     });
     return words;
@@ -51,11 +57,19 @@ std::vector<Stretch> DictionaryWords(const std::string& text) {
 
 std::vector<Stretch> JapanesePhrases(const std::string& text) {
     std::vector<Stretch> phrases;
-    Walk(Iterator(true), text, [&](Stretch phrase, int32_t) {
+    Walk(Iterator(Breaks::JapanesePhrases), text, [&](Stretch phrase, int32_t) {
         while (phrase.end > phrase.begin && (text[phrase.end - 1] == ' ' || text[phrase.end - 1] == '\n')) --phrase.end;
         if (phrase.end > phrase.begin) phrases.push_back(phrase);
     });
     return phrases;
+}
+
+std::vector<std::size_t> ChineseLineBreaks(const std::string& text) {
+    std::vector<std::size_t> breaks;
+    Walk(Iterator(Breaks::ChineseLines), text, [&](Stretch line, int32_t) {
+        if (line.end < text.size()) breaks.push_back(line.end);
+    });
+    return breaks;
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ struct WholeWords {
 // Hiragana that follow a word as its particle.
 constexpr std::u32string_view kParticles = U"をはがにでともへのや";
 
+// Put where a line may break that the rules of line breaking would hold together.
+constexpr gunichar kMayBreak = 0x200b;
+
 // Thai marks that repeat or shorten the word before, as in "เร็ว ๆ", and so never open a line.
 constexpr std::u32string_view kThaiMarksAfterAWord = U"ๆฯ";
 
@@ -110,7 +113,9 @@ bool IsSpacedWord(gunichar character) {
 // After a space or a mark that closes something, or before one that opens: where the text itself pauses. A space
 // between two words of a script written with spaces, as in "100 MB", is no pause of the text around it.
 bool IsPause(const std::string& text, std::size_t offset) {
-    const std::size_t previous = Previous(text, offset);
+    std::size_t previous = Previous(text, offset);
+    // A character that draws nothing only lets a line break; the text pauses, or not, where it stands.
+    while (previous > 0 && At(text, previous) == kMayBreak) previous = Previous(text, previous);
     const gunichar before = At(text, previous), after = At(text, offset);
     if (g_unichar_isspace(before)) {
         return previous == 0 || !IsSpacedWord(At(text, Previous(text, previous))) || !IsSpacedWord(after);

@@ -2,10 +2,12 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/run_local.h"
 #include "engine/render/break_spaces.h"
+#include "engine/render/dictionary_words.h"
 #include "engine/render/markup.h"
 #include "engine/render/script_rules.h"
 
@@ -33,14 +35,25 @@ std::string FontFamilies() {
     return std::string("Comfortaa,Noto Sans Thai,Noto Sans CJK ") + region + ",Noto Sans,Noto Sans Symbols2";
 }
 
+bool IsQuotationMark(gunichar character) {
+    const GUnicodeType type = g_unichar_type(character);
+    return type == G_UNICODE_INITIAL_PUNCTUATION || type == G_UNICODE_FINAL_PUNCTUATION;
+}
+
+bool HasQuotationMark(const std::string& text) {
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+        if (IsQuotationMark(g_utf8_get_char(at))) return true;
+    }
+    return false;
+}
+
 // Chinese sets its quotation marks as wide as its letters, as its own face draws them; the Latin face comes first in
 // the families, and would otherwise draw them whatever the language.
 void QuoteInTheChineseFace(PangoAttrList* attributes, const std::string& text) {
     if (!TextLanguage().starts_with("zh")) return;
     const std::string face = TextLanguage() == "zh-TW" ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
     for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
-        const GUnicodeType type = g_unichar_type(g_utf8_get_char(at));
-        if (type != G_UNICODE_INITIAL_PUNCTUATION && type != G_UNICODE_FINAL_PUNCTUATION) continue;
+        if (!IsQuotationMark(g_utf8_get_char(at))) continue;
         PangoAttribute* family = pango_attr_family_new(face.c_str());
         family->start_index = at - text.c_str();
         family->end_index = g_utf8_next_char(at) - text.c_str();
@@ -48,32 +61,38 @@ void QuoteInTheChineseFace(PangoAttrList* attributes, const std::string& text) {
     }
 }
 
-// A wide quotation mark lets a line end before it opens and after it closes, as a bracket does; the rules of line
-// breaking hold every quotation mark to both its neighbours, since they cannot tell which way one faces. No line
-// begins with a mark that closes, nor ends with one that opens, all the same.
-std::string WithBreaksBesideChineseQuotes(std::string text) {
-    if (!TextLanguage().starts_with("zh")) return text;
-    const auto opens = [](gunichar c) {
-        const GUnicodeType type = g_unichar_type(c);
-        return type == G_UNICODE_OPEN_PUNCTUATION || type == G_UNICODE_INITIAL_PUNCTUATION;
-    };
-    std::string spaced;
-    gunichar before = 0;
-    for (const char* at = text.c_str(); *at;) {
-        const gunichar character = g_utf8_get_char(at);
-        const char* next = g_utf8_next_char(at);
-        if (g_unichar_type(character) == G_UNICODE_INITIAL_PUNCTUATION && before && !opens(before) &&
-            !g_unichar_isspace(before)) {
-            spaced += kMayBreak;
-        }
-        spaced.append(at, next);
-        if (g_unichar_type(character) == G_UNICODE_FINAL_PUNCTUATION && g_unichar_isalnum(g_utf8_get_char(next))) {
-            spaced += kMayBreak;
-        }
-        before = character;
-        at = next;
+// Pango's rules of line breaking hold every quotation mark to both its neighbours, since they cannot tell which way
+// one faces; Chinese, whose quotation marks are as wide as its letters, lets a line end before one opens and after one
+// closes. Where the rules for Chinese break beside one, a character that draws nothing lets Pango break too.
+void BreakBesideChineseQuotes(StyledText& styled) {
+    const std::string& text = styled.text;
+    if (!TextLanguage().starts_with("zh") || !HasQuotationMark(text)) return;
+    std::vector<std::size_t> marks;
+    for (const std::size_t at : ChineseLineBreaks(text)) {
+        const gunichar before = g_utf8_get_char(g_utf8_prev_char(text.c_str() + at));
+        if ((IsQuotationMark(before) || IsQuotationMark(g_utf8_get_char(text.c_str() + at))) &&
+            !g_unichar_isspace(before))
+            marks.push_back(at);
     }
-    return spaced;
+    if (marks.empty()) return;
+    std::string spaced;
+    std::size_t from = 0;
+    for (const std::size_t at : marks) {
+        spaced.append(text, from, at - from).append(kMayBreak);
+        from = at;
+    }
+    spaced.append(text, from);
+    // Each span keeps to its letters: one that starts where a break is put starts after it.
+    const auto moved = [&](std::size_t offset, bool starts) {
+        if (offset == std::string::npos) return offset;
+        const auto past = starts ? std::ranges::upper_bound(marks, offset) : std::ranges::lower_bound(marks, offset);
+        return offset + (past - marks.begin()) * kMayBreak.size();
+    };
+    for (StyledText::Span& span : styled.spans) {
+        span.begin = moved(span.begin, true);
+        span.end = moved(span.end, false);
+    }
+    styled.text = std::move(spaced);
 }
 
 // Measures without hinting, so that a layout holds at any scale.
@@ -112,8 +131,9 @@ PangoAttribute* Together(const Keep& keep) {
 // join, which are held together with those that depend on the room.
 std::vector<Keep> SetText(PangoLayout* layout, PangoAttrList* attributes, const std::string& text, bool markup) {
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), std::ssize(text)), &g_free);
-    std::string drawn = WithBreaksBesideChineseQuotes(WithoutBreakSpaces(valid.get()));
-    const StyledText styled = markup ? StyledText::Parse(drawn) : StyledText{std::move(drawn)};
+    std::string drawn = WithoutBreakSpaces(valid.get());
+    StyledText styled = markup ? StyledText::Parse(drawn) : StyledText{std::move(drawn)};
+    BreakBesideChineseQuotes(styled);
     pango_layout_set_text(layout, styled.text.data(), static_cast<int>(styled.text.size()));
 
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())));

@@ -63,7 +63,6 @@ void LocalizationManager::OnStart() {
 }
 
 void LocalizationManager::ChangeLanguage(const std::string& lang) {
-    engine::log::Info("HEY lang:{}", lang);
     language = lang;
     SetLocalizations();
     OnLanguageChange.Raise();

@@ -27,11 +27,13 @@ TEST_F(QuotesTest, ChineseQuotationMarksAreAsWideAsItsLettersAndLatinOnesStayLat
     EXPECT_LT(Width("“抓”"), Width("抓抓抓") - 20);
 }
 
-// The rules of line breaking hold a quotation mark to both its neighbours; a wide one is set as a bracket is.
-TEST_F(QuotesTest, AChineseQuotationThatFitsOnALineIsNotBroken) {
+// The rules of line breaking hold a quotation mark to both its neighbours; a wide one is set as a bracket is, and
+// the text pauses after it as after a bracket.
+TEST_F(QuotesTest, AChineseQuotationAndWhatFollowsItAreNotBrokenWhereTheyFitOnALine) {
     const std::pair<const char*, const char*> cases[]{
         {"他永远只有一句：“试过睡一觉吗？”", "“试过睡一觉吗？”"},
         {"“冬天的铁栏杆是甜的。”他说完就舔了一下。", "“冬天的铁栏杆是甜的。”"},
+        {"“冬天的铁栏杆是甜的。”他说完就舔了一下。", "他说完就舔了一下。"},
     };
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
     for (const auto& [text, quotation] : cases) {
