@@ -1,7 +1,10 @@
 #include "support/line_breaks.h"
 
+#include <unicode/brkiter.h>
+
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "engine/core/strings.h"
 
@@ -77,7 +80,8 @@ struct Stretches {
     std::vector<Span> joined;  // The last three letters of a sentence, which stay together.
 
     explicit Stretches(const std::string& drawn) : text(engine::ToCodePoints(drawn)), pause(text.size() + 1, true) {
-        std::vector<std::size_t> letters;
+        std::vector<std::size_t> letters;  // Of the paragraph.
+        std::size_t sentence = 0;          // The first of `letters` in the sentence.
         for (std::size_t i = 0; i <= text.size(); ++i) {
             const char32_t c = i < text.size() ? text[i] : '\n';
             // Not at a space between two words of a script written with spaces, as in "100 MB", nor after such a
@@ -88,12 +92,21 @@ struct Stretches {
                                      (!IsSpacedLetter(c) && !(IsUnspaced(c) && OpensWithOneWord(i - 1)))
                                : (!IsWordLetter(text[i - 1]) && !IsOpeningMark(text[i - 1])) || IsOpeningMark(c);
             if (IsWordLetter(c)) letters.push_back(i);
-            if ((c == '\n' || EndsSentence(c)) && letters.size() > 3 && IsDense(text[letters.back()])) {
+            // But a sentence of a kana or two keeps the letters before it.
+            const std::size_t inSentence = letters.size() - sentence;
+            const bool onlyKana = std::all_of(letters.begin() + static_cast<std::ptrdiff_t>(sentence), letters.end(),
+                                              [&](std::size_t at) { return IsKana(text[at]); });
+            if ((c == '\n' || EndsSentence(c)) && !letters.empty() && IsDense(text[letters.back()]) &&
+                (inSentence > 3 || (onlyKana && inSentence > 0 && letters.size() > 3))) {
                 std::size_t begin = letters[letters.size() - 3];
                 while (begin > 0 && IsSpacedLetter(text[begin]) && IsSpacedLetter(text[begin - 1])) --begin;
                 joined.push_back({begin, c == '\n' ? i : i + 1});
             }
-            if (c == '\n') letters.clear();
+            if (EndsSentence(c)) sentence = letters.size();
+            if (c == '\n') {
+                letters.clear();
+                sentence = 0;
+            }
         }
     }
 
@@ -125,34 +138,39 @@ struct Stretches {
     }
 };
 
-bool IsHan(char32_t c) {
-    return c >= 0x3400 && c <= 0x9fff;
-}
-
-bool IsHiragana(char32_t c) {
-    return c >= 0x3041 && c <= 0x309f;
-}
-
 bool IsCyrillic(char32_t c) {
     return c >= 0x400 && c <= 0x4ff;
 }
 
-// Thai loanwords that the dictionary of Thai words lacks, which a line must not split while they fit on one.
-const std::u32string_view kThaiLoanwords[] = {U"อาร์เคด",    U"กาชาปอง", U"แครอต",   U"เซลฟี",
-                                              U"อินเทอร์เว็บ", U"เชอร์รี",   U"โคลเวอร์", U"มาร์ชเมลโลว์"};
-
 constexpr std::u32string_view kParticles = U"をはがにでともへのや";
 
-// A Japanese line had better not end with a kanji or katakana whose hiragana follow it, as "信|じない" and
-// "ゲーセン|に", nor with a hiragana that is no particle before another, as "ぼ|うし", unless it ends an ending such as
-// "なんて".
-bool BreaksAJapaneseWord(std::u32string_view text, std::size_t at) {
-    if (at == 0 || at >= text.size()) return false;
-    const char32_t before = text[at - 1], after = text[at];
-    if (!IsHiragana(after) || text.substr(0, at).ends_with(U"なんて") || text.substr(0, at).ends_with(U"なんか"))
-        return false;
-    return IsHan(before) || IsKatakana(before) ||
-           (IsHiragana(before) && kParticles.find(before) == std::u32string_view::npos);
+struct Span {
+    std::size_t begin, end;  // In letters.
+};
+
+// The words of letters in Thai, Chinese or Japanese, as the dictionaries of the Unicode library see them, and those of
+// `wholeWords`.
+std::vector<Span> WordsOf(const std::u32string& text, const std::vector<std::u32string>& wholeWords) {
+    UErrorCode status = U_ZERO_ERROR;
+    thread_local const std::unique_ptr<icu::BreakIterator> iterator(
+        icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    const icu::UnicodeString units =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
+    iterator->setText(units);
+    std::vector<Span> words;
+    for (int32_t begin = iterator->first(), end = iterator->next(); end != icu::BreakIterator::DONE;
+         begin = end, end = iterator->next()) {
+        const Span word{static_cast<std::size_t>(units.countChar32(0, begin)),
+                        static_cast<std::size_t>(units.countChar32(0, end))};
+        if (iterator->getRuleStatus() >= UBRK_WORD_LETTER &&
+            std::any_of(text.begin() + word.begin, text.begin() + word.end, IsUnspaced))
+            words.push_back(word);
+    }
+    for (const std::u32string& word : wholeWords) {
+        for (std::size_t at = text.find(word); at != std::u32string::npos; at = text.find(word, at + 1))
+            words.push_back({at, at + word.size()});
+    }
+    return words;
 }
 
 // The line breaks of a text, with the widest of its lines.
@@ -263,10 +281,12 @@ std::string LineBreakFault(const drive::ShownText& shown) {
     return "";
 }
 
-std::string WordFault(const drive::ShownText& shown) {
+std::string WordFault(const drive::ShownText& shown, const std::vector<std::u32string>& wholeWords) {
     if (shown.overflow || shown.lines.size() < 2) return "";
     const Breaks breaks(shown);
     const std::u32string& text = breaks.text;
+    const std::vector<Span> words =
+        std::ranges::any_of(text, IsUnspaced) ? WordsOf(text, wholeWords) : std::vector<Span>{};
     for (std::size_t i = 0; i + 1 < breaks.lines.size(); ++i) {
         const std::u32string& line = breaks.lines[i];
         const std::u32string& following = breaks.lines[i + 1];
@@ -278,18 +298,17 @@ std::string WordFault(const drive::ShownText& shown) {
         if (letters.size() == 1 && IsDense(letters[0]) && following.size() > 1 && IsDense(line.back()) &&
             Units(following) + Units(line.substr(line.size() - 1)) <= breaks.widest)
             return "leaves a lone letter and its mark on a line";
-        for (const std::u32string_view word : kThaiLoanwords) {
-            for (std::size_t found = text.find(word); found != std::u32string::npos;
-                 found = text.find(word, found + 1)) {
-                if (found < at && at < found + word.size() && Units(word) <= breaks.widest)
-                    return "breaks a Thai word inside";
+        for (const Span word : words) {
+            const std::size_t width = breaks.UnitsOf(word.begin, word.end);
+            if (word.begin < at && at < word.end && width <= breaks.widest)
+                return "breaks a word inside: " + engine::ToUtf8(text.substr(word.begin, word.end - word.begin));
+            // Only a word and its marks, where the word before could come down to join it.
+            if (word.begin != at || letters.size() != word.end - word.begin || following.size() == letters.size())
+                continue;
+            for (const Span before : words) {
+                if (before.end == at && Units(following) + breaks.UnitsOf(before.begin, at) <= breaks.widest)
+                    return "leaves a lone word and its mark on a line";
             }
-        }
-        if (BreaksAJapaneseWord(text, at)) {
-            std::size_t begin = at - 1, end = at + 1;
-            while (begin > 0 && IsDense(text[begin - 1]) && BreaksAJapaneseWord(text, begin)) --begin;
-            while (end < text.size() && IsDense(text[end]) && BreaksAJapaneseWord(text, end)) ++end;
-            if (breaks.UnitsOf(begin, end) <= breaks.widest) return "breaks a Japanese word inside";
         }
         std::u32string_view word = line;
         while (!word.empty() && word.back() == ' ') word.remove_suffix(1);

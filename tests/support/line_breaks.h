@@ -23,10 +23,11 @@ std::string LineBreakFault(const drive::ShownText& shown);
 // that would fit on a line. Empty when it does not.
 std::string StretchFault(const drive::ShownText& shown, const std::vector<std::u32string>& names);
 
-// A line holds a lone Chinese or Japanese letter and its mark where the letter before could join them; a Thai
-// loanword, a Japanese word or a Russian word such as "из-за" breaks inside although it fits on a line; or a word of a
-// script written with spaces holds the first line of a Chinese or Japanese paragraph alone, although more would fit.
-// Empty when none does.
-std::string WordFault(const drive::ShownText& shown);
+// A line holds a lone Chinese or Japanese letter and its mark, or a lone Thai, Chinese or Japanese word and its mark,
+// where the letter or word before could join them; a Thai, Chinese or Japanese word, as the Unicode library's
+// dictionaries or `wholeWords` have it, or a Russian word such as "из-за" breaks inside although it fits on a line; or
+// a word of a script written with spaces holds the first line of a Chinese or Japanese paragraph alone, although more
+// would fit. Empty when none does.
+std::string WordFault(const drive::ShownText& shown, const std::vector<std::u32string>& wholeWords);
 
 }  // namespace line_breaks

@@ -24,9 +24,14 @@ def localization():
             yield dict(key=row["id"], **{column: row[column].strip() for column in TEXT_COLUMNS})
 
 
+def whole_words():
+    for row in read(ASSETS / "texts" / "whole_words.csv"):
+        yield dict(language=row["language"], word=row["word"])
+
+
 def datamodel():
     """A list is worked out by a function or written row by row in assets/data/rows; otherwise it is empty."""
-    makers = machines.LISTS | economy.LISTS | {"Languages": languages, "Localization": localization}
+    makers = machines.LISTS | economy.LISTS | {"Languages": languages, "Localization": localization, "WholeWord": whole_words}
     lists = {name: make() for name, make in makers.items()}
     lists |= {sheet.stem: read(sheet) for sheet in (ASSETS / "data" / "rows").glob("*.csv")}
     model = {group: {name: [complete(name, fields, row) for row in lists.pop(name, [])]

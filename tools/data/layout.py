@@ -15,7 +15,7 @@ GROUPS = {
         "AdCoinsPerToys": "amountOfToys# coinsReward#",
         "Config": "key value type",
     },
-    "Internationalization": {"Localization": " ".join(["key", *TEXT_COLUMNS])},
+    "Internationalization": {"Localization": " ".join(["key", *TEXT_COLUMNS]), "WholeWord": "language word"},
     "Rewards": {
         "Reward": "rewardId type itemId weight# quantity#",
         "DailySpin": "id amountOfToys# rewardId adRewardId",

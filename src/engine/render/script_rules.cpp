@@ -6,6 +6,7 @@
 
 #include "engine/core/run_local.h"
 #include "engine/core/strings.h"
+#include "engine/render/dictionary_words.h"
 
 namespace engine {
 namespace {
@@ -14,18 +15,13 @@ struct Names {
     std::vector<std::string> names;
 };
 
-// Loanwords that Pango's Thai dictionary lacks and would break in two, such as "อาร์|เคด" (arcade).
-constexpr std::string_view kWholeThaiWords[] = {"อาร์เคด",    "กาชาปอง", "แครอต",   "เซลฟี",
-                                                "อินเทอร์เว็บ", "เชอร์รี",   "โคลเวอร์", "มาร์ชเมลโลว์"};
+struct WholeWords {
+    std::vector<std::string> words;
+};
 
 // Hiragana that follow a word as its particle.
 constexpr std::u32string_view kParticles = U"をはがにでともへのや";
-// Particles that may follow another, as in "には" and "への", and those that they may follow; not "は", as "はも" in
-// "女王はもっと" is a particle and the word after.
-constexpr std::u32string_view kSecondParticles = U"はもの";
-constexpr std::u32string_view kFirstParticles = U"にでとへの";
-// Endings of three kana that close what they follow, as in "待つなんて|ありえない".
-constexpr std::u32string_view kClosingEndings[] = {U"なんて", U"なんか"};
+
 // Thai marks that repeat or shorten the word before, as in "เร็ว ๆ", and so never open a line.
 constexpr std::u32string_view kThaiMarksAfterAWord = U"ๆฯ";
 
@@ -134,49 +130,6 @@ std::vector<Letter> LettersOf(const std::string& text) {
     return letters;
 }
 
-// Whether the particle at `i` follows a word: one in kanji or katakana, or a kanji with its one-kana ending, as in
-// "高さの".
-bool FollowsAWord(const std::vector<Letter>& letters, std::size_t i) {
-    if (i == 0) return false;
-    const gunichar before = letters[i - 1].character;
-    if (IsHan(before) || IsKatakana(before)) return true;
-    return i >= 2 && IsHiragana(before) && !IsAmong(before, kParticles) && IsHan(letters[i - 2].character);
-}
-
-// Whether one of `kClosingEndings` ends right before `i`.
-bool FollowsAClosingEnding(const std::vector<Letter>& letters, std::size_t i) {
-    return std::ranges::any_of(kClosingEndings, [&](std::u32string_view ending) {
-        if (i < ending.size()) return false;
-        for (std::size_t k = 0; k < ending.size(); ++k) {
-            if (letters[i - ending.size() + k].character != ending[k]) return false;
-        }
-        return true;
-    });
-}
-
-// Whether a Japanese word starts at `i`: where the script changes, except into hiragana, which carries on the word
-// before as its ending or its particle; after a particle that follows a word, as in "誰も|信じない"; and after an
-// ending such as "なんて".
-bool StartsJapaneseWord(const std::vector<Letter>& letters, std::size_t i) {
-    const gunichar before = letters[i - 1].character, after = letters[i].character;
-    if (!IsChineseOrJapanese(before) || !IsChineseOrJapanese(after)) return false;
-    if (FollowsAClosingEnding(letters, i)) return true;
-    if (!IsHiragana(after)) return IsKatakana(before) != IsKatakana(after) || IsHiragana(before);
-    if (!IsHiragana(before) || (IsAmong(after, kSecondParticles) && IsAmong(before, kFirstParticles))) return false;
-    if (before == U'を') return true;
-    if (IsAmong(before, kParticles) && FollowsAWord(letters, i - 1)) return true;
-    return IsAmong(before, kSecondParticles) && i >= 2 && IsAmong(letters[i - 2].character, kFirstParticles) &&
-           FollowsAWord(letters, i - 2);
-}
-
-// Whether the last two of `letters` are Chinese or Japanese and stand right before `offset`, as "玩具" before "，".
-bool FollowsTwoLetters(const std::string& text, const std::vector<std::size_t>& letters, std::size_t offset) {
-    const std::size_t count = letters.size();
-    return count >= 2 && Previous(text, offset) == letters[count - 1] &&
-           Previous(text, letters[count - 1]) == letters[count - 2] &&
-           IsChineseOrJapanese(At(text, letters[count - 1])) && IsChineseOrJapanese(At(text, letters[count - 2]));
-}
-
 bool HasUnspaced(std::string_view text) {
     return Has(text, [](gunichar c) { return IsUnspaced(c); });
 }
@@ -201,21 +154,70 @@ void AddNames(std::vector<Keep>& keeps, const std::string& text, const std::vect
     }
 }
 
-void AddJapaneseWords(std::vector<Keep>& keeps, const std::string& text, const std::vector<std::size_t>& pauses) {
-    if (!Has(text, IsKana)) return;
-    const std::vector<Letter> letters = LettersOf(text);
-    std::vector<std::size_t> starts = pauses;
-    for (std::size_t i = 1; i < letters.size(); ++i) {
-        if (StartsJapaneseWord(letters, i)) starts.push_back(letters[i].offset);
-    }
-    std::ranges::sort(starts);
-    for (std::size_t i = 0; i + 1 < starts.size(); ++i) Add(keeps, text, starts[i], starts[i + 1]);
+std::size_t Next(const std::string& text, std::size_t offset) {
+    return g_utf8_next_char(text.c_str() + offset) - text.c_str();
 }
 
-void AddThaiWords(std::vector<Keep>& keeps, const std::string& text) {
-    for (const std::string_view word : kWholeThaiWords) {
+// Of more than one letter, each of one to four bytes.
+bool IsLonger(const std::string& text, Stretch stretch) {
+    return stretch.end > stretch.begin && Next(text, stretch.begin) < stretch.end;
+}
+
+// Words of the game's that the dictionaries part, such as the Thai loanword "อาร์เคด", where the text holds them.
+std::vector<Stretch> WholeWordsIn(const std::string& text) {
+    std::vector<Stretch> found;
+    for (const std::string& word : RunLocal<WholeWords>().words) {
         for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
-            keeps.push_back({at, at + word.size()});
+            found.push_back({at, at + word.size()});
+    }
+    return found;
+}
+
+// The words of the text as the dictionaries find them, where each of `whole` is one.
+std::vector<Stretch> WordsOf(const std::string& text, const std::vector<Stretch>& whole) {
+    std::vector<Stretch> words = DictionaryWords(text);
+    for (const Stretch word : whole) {
+        const auto first = std::ranges::find_if(words, [&](Stretch each) { return each.end > word.begin; });
+        const auto last = std::find_if(first, words.end(), [&](Stretch each) { return each.begin >= word.end; });
+        const Stretch joined{first == last ? word.begin : std::min(first->begin, word.begin),
+                             first == last ? word.end : std::max(std::prev(last)->end, word.end)};
+        words.insert(words.erase(first, last), joined);
+    }
+    return words;
+}
+
+// Words as the dictionaries find them; but Japanese ones by the phrase, a word with the particles and endings that
+// carry on from it, since a reader takes them in together. A kanji keeps the hiragana that end it, as in "食べた",
+// which the dictionary sometimes leaves to the next phrase.
+void AddDictionaryWords(std::vector<Keep>& keeps, const std::string& text, const std::vector<Stretch>& words) {
+    if (!Has(text, IsKana)) {
+        for (const Stretch word : words) {
+            if (IsLonger(text, word)) Add(keeps, text, word.begin, word.end);
+        }
+        return;
+    }
+    std::vector<Stretch> phrases;
+    for (const Stretch phrase : JapanesePhrases(text)) {
+        if (!phrases.empty() && phrases.back().end == phrase.begin && IsHan(At(text, Previous(text, phrase.begin))) &&
+            IsHiragana(At(text, phrase.begin))) {
+            phrases.back().end = phrase.end;
+        } else {
+            phrases.push_back(phrase);
+        }
+    }
+    for (const Stretch phrase : phrases) {
+        if (IsLonger(text, phrase)) Add(keeps, text, phrase.begin, phrase.end);
+    }
+}
+
+// A word and the marks that close it, with the word before, as "所有玩具，": on a line of their own, a word and its
+// mark read as cut off from what they end.
+void AddWordsBeforeMarks(std::vector<Keep>& keeps, const std::string& text, const std::vector<Stretch>& words) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i - 1].end != words[i].begin) continue;
+        std::size_t end = words[i].end;
+        while (end < text.size() && IsClosing(At(text, end))) end = Next(text, end);
+        if (end > words[i].end) Add(keeps, text, words[i - 1].begin, end);
     }
 }
 
@@ -299,6 +301,10 @@ void SetNames(std::vector<std::string> names) {
     RunLocal<Names>().names = std::move(names);
 }
 
+void SetWholeWords(std::vector<std::string> words) {
+    RunLocal<WholeWords>().words = std::move(words);
+}
+
 std::vector<Keep> Joined(const std::string& text) {
     std::vector<Keep> spans;
     const auto keep = [&](std::size_t begin, std::size_t end) {
@@ -307,6 +313,8 @@ std::vector<Keep> Joined(const std::string& text) {
     std::size_t word = 0, katakana = std::string::npos;
     bool korean = false;
     std::vector<std::size_t> letters, words;  // Where each starts, in the paragraph so far.
+    std::size_t sentence = 0;                 // The first of `letters` in the sentence.
+    bool onlyKana = true;                     // Of the sentence.
     gunichar lastLetter = 0;
     for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
         const std::size_t offset = at - text.c_str();
@@ -325,21 +333,28 @@ std::vector<Keep> Joined(const std::string& text) {
             katakana = std::string::npos;
         }
         const std::size_t next = g_utf8_next_char(at) - text.c_str();
-        if (character != 0 && IsClosing(character) && FollowsTwoLetters(text, letters, offset)) {
-            keep(letters[letters.size() - 2], next);
-        }
         if (character != 0 && IsLetter(character)) {
             letters.push_back(offset);
             words.push_back(IsChineseOrJapanese(character) ? offset : word);
             lastLetter = character;
+            onlyKana = onlyKana && IsKana(character);
         }
         const bool paragraphEnd = character == 0 || character == '\n';
-        if ((paragraphEnd || EndsSentence(character)) && letters.size() > 3 && IsChineseOrJapanese(lastLetter)) {
+        // A sentence of a kana or two, as "あら。", keeps the letters before it; a Chinese one stands on its own.
+        const std::size_t inSentence = letters.size() - sentence;
+        if ((paragraphEnd || EndsSentence(character)) && IsChineseOrJapanese(lastLetter) &&
+            (inSentence > 3 || (onlyKana && inSentence > 0 && letters.size() > 3))) {
             keep(words[letters.size() - 3], paragraphEnd ? offset : next);
+        }
+        if (EndsSentence(character)) {
+            sentence = letters.size();
+            onlyKana = true;
         }
         if (paragraphEnd) {
             letters.clear();
             words.clear();
+            sentence = 0;
+            onlyKana = true;
         }
         if (character == 0) break;
     }
@@ -356,8 +371,13 @@ std::vector<Keep> KeepsOf(const std::string& text, const std::vector<std::size_t
     std::vector<Keep> keeps;
     AddNames(keeps, text, pauses);
     for (std::size_t i = 0; i + 1 < pauses.size(); ++i) Add(keeps, text, pauses[i], pauses[i + 1]);
-    AddJapaneseWords(keeps, text, pauses);
-    AddThaiWords(keeps, text);
+    if (HasUnspaced(text)) {
+        const std::vector<Stretch> whole = WholeWordsIn(text);
+        const std::vector<Stretch> words = WordsOf(text, whole);
+        AddDictionaryWords(keeps, text, words);
+        AddWordsBeforeMarks(keeps, text, words);
+        for (const Stretch word : whole) keeps.push_back({word.begin, word.end});
+    }
     AddOpeningWords(keeps, text);
     AddHyphenedWords(keeps, text);
     return keeps;

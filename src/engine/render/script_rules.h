@@ -23,6 +23,10 @@ bool MayHoldKeeps(std::string_view text);
 // where it would on its own.
 void SetNames(std::vector<std::string> names);
 
+// Words of the language shown that a line keeps whole while they fit, where the dictionaries of the Unicode library
+// would part them, such as a Thai loanword.
+void SetWholeWords(std::vector<std::string> words);
+
 // A stretch of text to keep on one line.
 struct Keep {
     std::size_t begin = 0;  // In bytes.
@@ -32,13 +36,13 @@ struct Keep {
 
 // Those that the script keeps together whatever the room: a Korean word, which ends only at a space; a word written
 // in katakana; the last three letters of a Chinese or Japanese sentence, so that a verb keeps its ending and a last
-// line holds more than a kana or two; and the two letters before a Chinese or Japanese mark such as "，", so that no
-// line holds a lone letter and its mark; and what never opens a line with what it follows, such as the Thai "ๆ" and a
+// line holds more than a kana or two; and what never opens a line with what it follows, such as the Thai "ๆ" and a
 // Japanese particle after a closing bracket.
 std::vector<Keep> Joined(const std::string& text);
 
-// Those to keep on one line while they fit on one: the stretches between two pauses, the names, Japanese words,
-// Thai words that the dictionary lacks, and words joined by a hyphen in Cyrillic. `breaks` are the offsets, in order,
+// Those to keep on one line while they fit on one: the stretches between two pauses, the names, the words of Thai,
+// Chinese and Japanese as the dictionaries of the Unicode library find them, Japanese phrases, a word and its mark with
+// the word before, the words set whole, and words joined by a hyphen in Cyrillic. `breaks` are the offsets, in order,
 // where the script lets a line break.
 std::vector<Keep> KeepsOf(const std::string& text, const std::vector<std::size_t>& breaks);
 

@@ -2,7 +2,7 @@
 
 #include <pango/pangocairo.h>
 
-#include <map>
+#include <cstring>
 
 #include "engine/core/run_local.h"
 #include "engine/render/break_spaces.h"
@@ -19,6 +19,9 @@ constexpr int kApostropheRoom = 1;
 constexpr float kSmallestSize = 8;
 constexpr float kFull = 65535;  // Of a colour channel in Pango.
 constexpr float kHuge = 100'000;
+constexpr std::string_view kMayBreak = "\u200b";  // Draws nothing.
+// Room that balanced lines are given beyond what they were worked out to need, against rounding.
+constexpr float kBalanceSlack = 0.5f;
 
 struct Language {
     std::string tag = "en";
@@ -28,6 +31,49 @@ std::string FontFamilies() {
     const std::string& tag = TextLanguage();
     const char* region = tag == "ja" ? "JP" : tag == "ko" ? "KR" : tag == "zh-TW" ? "TC" : "SC";
     return std::string("Comfortaa,Noto Sans Thai,Noto Sans CJK ") + region + ",Noto Sans,Noto Sans Symbols2";
+}
+
+// Chinese sets its quotation marks as wide as its letters, as its own face draws them; the Latin face comes first in
+// the families, and would otherwise draw them whatever the language.
+void QuoteInTheChineseFace(PangoAttrList* attributes, const std::string& text) {
+    if (!TextLanguage().starts_with("zh")) return;
+    const std::string face = TextLanguage() == "zh-TW" ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+        const GUnicodeType type = g_unichar_type(g_utf8_get_char(at));
+        if (type != G_UNICODE_INITIAL_PUNCTUATION && type != G_UNICODE_FINAL_PUNCTUATION) continue;
+        PangoAttribute* family = pango_attr_family_new(face.c_str());
+        family->start_index = at - text.c_str();
+        family->end_index = g_utf8_next_char(at) - text.c_str();
+        pango_attr_list_insert(attributes, family);
+    }
+}
+
+// A wide quotation mark lets a line end before it opens and after it closes, as a bracket does; the rules of line
+// breaking hold every quotation mark to both its neighbours, since they cannot tell which way one faces. No line
+// begins with a mark that closes, nor ends with one that opens, all the same.
+std::string WithBreaksBesideChineseQuotes(std::string text) {
+    if (!TextLanguage().starts_with("zh")) return text;
+    const auto opens = [](gunichar c) {
+        const GUnicodeType type = g_unichar_type(c);
+        return type == G_UNICODE_OPEN_PUNCTUATION || type == G_UNICODE_INITIAL_PUNCTUATION;
+    };
+    std::string spaced;
+    gunichar before = 0;
+    for (const char* at = text.c_str(); *at;) {
+        const gunichar character = g_utf8_get_char(at);
+        const char* next = g_utf8_next_char(at);
+        if (g_unichar_type(character) == G_UNICODE_INITIAL_PUNCTUATION && before && !opens(before) &&
+            !g_unichar_isspace(before)) {
+            spaced += kMayBreak;
+        }
+        spaced.append(at, next);
+        if (g_unichar_type(character) == G_UNICODE_FINAL_PUNCTUATION && g_unichar_isalnum(g_utf8_get_char(next))) {
+            spaced += kMayBreak;
+        }
+        before = character;
+        at = next;
+    }
+    return spaced;
 }
 
 // Measures without hinting, so that a layout holds at any scale.
@@ -66,12 +112,13 @@ PangoAttribute* Together(const Keep& keep) {
 // join, which are held together with those that depend on the room.
 std::vector<Keep> SetText(PangoLayout* layout, PangoAttrList* attributes, const std::string& text, bool markup) {
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), std::ssize(text)), &g_free);
-    std::string drawn = WithoutBreakSpaces(valid.get());
+    std::string drawn = WithBreaksBesideChineseQuotes(WithoutBreakSpaces(valid.get()));
     const StyledText styled = markup ? StyledText::Parse(drawn) : StyledText{std::move(drawn)};
     pango_layout_set_text(layout, styled.text.data(), static_cast<int>(styled.text.size()));
 
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    QuoteInTheChineseFace(attributes, styled.text);
     for (const StyledText::Span& span : styled.spans) pango_attr_list_change(attributes, AttributeOf(span));
     // The font tucks an apostrophe so close that it sticks to its neighbours.
     for (std::size_t at = styled.text.find('\''); at != std::string::npos; at = styled.text.find('\'', at + 1)) {
@@ -97,14 +144,27 @@ std::vector<std::size_t> BreaksOf(PangoLayout* layout) {
     return breaks;
 }
 
-// Where the ends of each lie across the text.
-void Measure(PangoLayout* layout, std::vector<Keep>& keeps, std::map<std::size_t, float>& places) {
-    const auto x = [&](std::size_t index) {
+// Where each letter starts across the text, by its first byte, and where the text ends; the text is laid out on lines
+// as long as its paragraphs.
+std::vector<float> PlacesOf(PangoLayout* layout) {
+    const std::size_t length = std::strlen(pango_layout_get_text(layout));
+    std::vector<float> places(length + 1, 0);
+    const std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)> letters(pango_layout_get_iter(layout),
+                                                                                      &pango_layout_iter_free);
+    do {
+        const auto index = static_cast<std::size_t>(pango_layout_iter_get_index(letters.get()));
         PangoRectangle place;
-        pango_layout_index_to_pos(layout, static_cast<int>(index), &place);
-        return places[index] = static_cast<float>(place.x) / PANGO_SCALE;
-    };
-    for (Keep& keep : keeps) keep.width = x(keep.end) - x(keep.begin);
+        pango_layout_iter_get_char_extents(letters.get(), &place);
+        if (index >= length) continue;
+        places[index] = static_cast<float>(place.x) / PANGO_SCALE;
+        places[g_utf8_next_char(pango_layout_get_text(layout) + index) - pango_layout_get_text(layout)] =
+            static_cast<float>(place.x + place.width) / PANGO_SCALE;
+    } while (pango_layout_iter_next_char(letters.get()));
+    return places;
+}
+
+void Measure(std::vector<Keep>& keeps, const std::vector<float>& places) {
+    for (Keep& keep : keeps) keep.width = places[keep.end] - places[keep.begin];
 }
 
 // The stretches that the rules of the script join, and those of `keeps` that fit in `room`. A rule may join a keep to
@@ -112,7 +172,7 @@ void Measure(PangoLayout* layout, std::vector<Keep>& keeps, std::map<std::size_t
 // wider than `room`, the widest is let go, so that a stretch too long for a line still keeps its words whole. Those
 // that overlap come merged, since Pango holds together only the part of a stretch that no other covers.
 std::vector<Keep> HeldTogether(const std::vector<Keep>& keeps, const std::vector<Keep>& joined,
-                               const std::map<std::size_t, float>& places, float room) {
+                               const std::vector<float>& places, float room) {
     std::vector<const Keep*> kept;
     for (const Keep& keep : keeps) {
         if (keep.width <= room) kept.push_back(&keep);
@@ -130,7 +190,7 @@ std::vector<Keep> HeldTogether(const std::vector<Keep>& keeps, const std::vector
                 end = std::max(end, all[last].first->end);
                 if (all[last].second && (!widest || all[last].first->width > widest->width)) widest = all[last].first;
             }
-            if (!widest || places.at(end) - places.at(all[first].first->begin) <= room) continue;
+            if (!widest || places[end] - places[all[first].first->begin] <= room) continue;
             std::erase(kept, widest);
             letGo = true;
         }
@@ -147,6 +207,32 @@ std::vector<Keep> HeldTogether(const std::vector<Keep>& keeps, const std::vector
         }
     }
     return merged;
+}
+
+// How many lines Pango fills at `width`, given where it may break and where each letter and the end lie: each line
+// takes what fits, but for the spaces that end it. One more than the letters when a stretch that may not break is
+// wider.
+int LinesFilled(const PangoLogAttr* breaks, const std::vector<float>& places, float width) {
+    const std::size_t end = places.size() - 1;
+    int lines = 1;
+    std::size_t start = 0, drawnTo = 0, lastBreak = 0;  // Of the line, of what it draws, and where it may last break.
+    for (std::size_t i = 1; i <= end; ++i) {
+        if (i < end && breaks[i].is_mandatory_break) {
+            ++lines;
+            start = drawnTo = lastBreak = i;
+            continue;
+        }
+        if (!breaks[i - 1].is_white) drawnTo = i;
+        if (places[drawnTo] - places[start] > width) {
+            if (lastBreak <= start) return static_cast<int>(end) + 2;
+            ++lines;
+            start = lastBreak;
+            drawnTo = std::max(drawnTo, start);
+            if (places[drawnTo] - places[start] > width) return static_cast<int>(end) + 2;
+        }
+        if (i < end && breaks[i].is_line_break) lastBreak = i;
+    }
+    return lines;
 }
 
 void SetFontSize(PangoLayout* layout, float size) {
@@ -203,9 +289,10 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color colo
     if (MayHoldKeeps(text)) {
         SetFontSize(layout, style.size);
         keeps_ = KeepsOf(pango_layout_get_text(layout), BreaksOf(layout));
-        if (!keeps_.empty()) {
-            Measure(layout, keeps_, places_);
-            Measure(layout, joined_, places_);
+        if (!keeps_.empty() || HasChineseOrJapanese(text)) {
+            places_ = PlacesOf(layout);
+            Measure(keeps_, places_);
+            Measure(joined_, places_);
         }
     }
     const float side = style.align.x;
@@ -274,16 +361,44 @@ void TextBlock::TakeExtent() {
 void TextBlock::BalanceLines() {
     PangoLayout* layout = layout_.get();
     const int lines = pango_layout_get_line_count(layout);
-    int narrow = 0, wide = pango_layout_get_width(layout);  // Too narrow, and as narrow as holds.
-    if (lines < 2 || wide <= 0) return;
-    while (wide - narrow > PANGO_SCALE / 2) {
-        const int width = (narrow + wide) / 2;
+    const int wide = pango_layout_get_width(layout);
+    if (lines < 2 || wide <= 0 || places_.empty()) return;
+    // Laying the text out again is what costs, so the narrowest width is first found by filling lines as Pango does,
+    // and Pango lays it out once; only where that does not hold are widths tried by laying the text out.
+    int count = 0;
+    const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, &count);
+    const char* text = pango_layout_get_text(layout);
+    std::vector<float> places;  // Of each letter and of the end, at this size.
+    for (const char* at = text;; at = g_utf8_next_char(at)) {
+        places.push_back(places_[at - text] * fontSize / style_.size);
+        if (!*at) break;
+    }
+    int narrow = 0, holds = wide;  // Too narrow, and as narrow as is known to hold.
+    const auto tryWidth = [&](int width) {
         pango_layout_set_width(layout, width);
         PangoRectangle extents;
         pango_layout_get_extents(layout, nullptr, &extents);
-        (pango_layout_get_line_count(layout) == lines && extents.width <= width ? wide : narrow) = width;
+        return pango_layout_get_line_count(layout) == lines && extents.width <= width;
+    };
+    if (std::ssize(places) == count) {
+        const auto fills = [&](float width) { return LinesFilled(breaks, places, width) <= lines; };
+        float low = 0, high = static_cast<float>(wide) / PANGO_SCALE;
+        if (fills(high)) {
+            while (high - low > kBalanceSlack / 4) ((fills((low + high) / 2)) ? high : low) = (low + high) / 2;
+            const int width = std::min(wide, static_cast<int>(std::ceil((high + kBalanceSlack) * PANGO_SCALE)));
+            if (tryWidth(width)) {
+                holds = width;
+                narrow = holds;
+            } else {
+                narrow = static_cast<int>(low * PANGO_SCALE);
+            }
+        }
     }
-    pango_layout_set_width(layout, wide);
+    while (holds - narrow > PANGO_SCALE / 2) {
+        const int width = (narrow + holds) / 2;
+        (tryWidth(width) ? holds : narrow) = width;
+    }
+    if (pango_layout_get_width(layout) != holds) pango_layout_set_width(layout, holds);
     TakeExtent();
 }
 
@@ -292,7 +407,11 @@ std::vector<std::string> TextBlock::Lines() const {
     std::vector<std::string> lines;
     for (const GSList* line = pango_layout_get_lines_readonly(layout_.get()); line; line = line->next) {
         const auto* each = static_cast<const PangoLayoutLine*>(line->data);
-        lines.emplace_back(text + each->start_index, each->length);
+        std::string shown(text + each->start_index, each->length);
+        for (std::size_t at = shown.find(kMayBreak); at != std::string::npos; at = shown.find(kMayBreak, at)) {
+            shown.erase(at, kMayBreak.size());
+        }
+        lines.push_back(std::move(shown));
     }
     return lines;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,8 +51,8 @@ private:
     std::shared_ptr<_PangoLayout> layout_;
     std::shared_ptr<_PangoAttrList> attributes_;  // Those that hold at every size.
     std::vector<Keep> keeps_;
-    std::vector<Keep> joined_;             // By the rules of the script, whatever the room.
-    std::map<std::size_t, float> places_;  // Across the text at full size, of the ends of those.
+    std::vector<Keep> joined_;   // By the rules of the script, whatever the room.
+    std::vector<float> places_;  // Across the text at full size, of each letter by its first byte, and of the end.
     TextStyle style_;
     bool wrap_ = true;
     Color color_;

@@ -37,7 +37,8 @@ struct Datamodel {
 
     struct Internationalization {
         std::vector<::Localization> Localization;
-        ENGINE_FIELDS(Localization)
+        std::vector<::WholeWord> WholeWord;
+        ENGINE_FIELDS(Localization, WholeWord)
     } Internationalization;
 
     struct Rewards {

@@ -200,8 +200,9 @@ TEST_F(DrawingTest, LinesBreakOnlyWhereTheirScriptAllows) {
 
 // Each text with "|" where it is looked up with a space that marks a break, and the stretches of it that a line must
 // not break inside while they fit on one: those between a space or a mark such as "、" and the next, a name that the
-// text takes in, a Japanese word, a Thai loanword, a word joined by a hyphen, a Chinese letter with the one before it
-// and its mark, a Thai "ๆ" with its word, and a Japanese particle with the bracket before it. Longer ones still wrap.
+// text takes in, a Thai, Chinese or Japanese word, a Japanese phrase, a word set whole, a word joined by a hyphen, a
+// word and its mark with the word before, a Thai "ๆ" with its word, and a Japanese particle with the bracket before it.
+// Longer ones still wrap.
 TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
     const std::pair<const char*, std::vector<std::string>> cases[]{
         {"パリパリだけど、温|まるとやさしいわ。", {"パリパリだけど、", "温まるとやさしいわ。"}},
@@ -217,7 +218,17 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
         {"โรงเรียนเก่า ยังล็อกอยู่ ต้องปลดล็อก อินเทอร์เว็บ ก่อนจึงจะเปิด โรงเรียนเก่า ได้", {"ต้องปลดล็อก", "อินเทอร์เว็บ", "ก่อนจึงจะเปิด"}},
         {"แตะทีเดียว ฉันก็ยิ่งมีมนตร์เสน่ห์", {"แตะทีเดียว", "ฉันก็ยิ่งมีมนตร์เสน่ห์"}},
         {"欢迎来到怪奇博物馆大展厅吧！", {}},  // Whose last letters stay with the name, too wide for some lines.
-        {"我们来集齐所有玩具，一起称霸游戏厅吧！", {"玩具，"}},
+        {"我们来集齐所有玩具，一起称霸游戏厅吧！", {"所有玩具，"}},
+        {"我們來集滿所有玩具，一起稱霸遊樂場吧！", {"所有玩具，"}},
+        {"只剩一个了！上吧……", {"只剩一个了！"}},
+        {"那只苍蝇是我的头号粉丝。拍它。", {"头号"}},
+        {"那隻蒼蠅是我的頭號粉絲。拍牠。", {"頭號"}},
+        {"Tumbletta 会使用你设备上的部分数据来保存进度、展示广告并改进游戏。", {"数据"}},
+        {"Tumbletta 會使用你裝置上的部分資料來儲存進度、顯示廣告並改善遊戲。", {"資料"}},
+        {"やっと完ぺきな見た目のおもちゃね！", {"見た目の"}},
+        {"どのアドレスでも真ん中で丸くなるの。", {"真ん中で"}},
+        {"タンブレッタ中に話し相手がほしいときに。", {"話し相手が"}},
+        {"หาได้จากกาชาปองภารกิจประจำวัน!", {"ภารกิจประจำวัน!"}},
         {"มาสะสมของเล่นให้ครบ แล้วครองอาร์เคดนี้ด้วยกัน!", {"อาร์เคด"}},
         {"やっとプライドと同じ高さのぼうしね。", {"プライドと", "高さの", "ぼうしね。"}},
         {"本当に宿題を食べたのに誰も信じない。", {"宿題を", "食べたのに", "誰も", "信じない。"}},
@@ -226,9 +237,10 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
         {"สะสมของเล่น หมวก ไข่ ฯลฯ ได้เลย", {"ไข่ ฯ"}},
         {"レバーで動かして「つかむ」を押して。あとは華麗に決めるわ。", {"」を"}},
         {"こんなに待つなんてありえないわ…", {"なんて"}},
-        {"女王はもっとおもちゃをご所望よ！", {"女王は", "もっとおもちゃを"}},
+        {"女王はもっとおもちゃをご所望よ！", {"女王は", "もっと"}},
     };
     engine::SetNames({"奇妙博物館", "奇观博物馆", "怪奇博物馆大展厅", "อินเทอร์เว็บ"});
+    engine::SetWholeWords({"头号", "อาร์เคด", "กาชาปอง", "ประจำวัน"});
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
     Label& probe = theme::Text(canvas, "Probe", {}, At::Sized(400, 40));
     for (const auto& [marked, pieces] : cases) {

@@ -10,6 +10,7 @@
 #include "foundation/data/rows/machines.h"
 #include "foundation/data/rows/tasks.h"
 #include "gameplay/views/floating_message_behaviour.h"
+#include "screens/hats/popup_hat_selector_controller.h"
 #include "screens/toasts/floating_notify_tasks_behaviour.h"
 #include "screens/toasts/floating_notify_worlds_behaviour.h"
 #include "services/localization/localization_manager.h"
@@ -30,7 +31,11 @@ std::string WithoutSpaces(std::string_view text) {
 class Cells {
 public:
     Cells() {
-        const Localization::Column column = Localization::ColumnOf(LocalizationManager::Instance()->language);
+        const std::string& language = LocalizationManager::Instance()->language;
+        for (const WholeWord& row : DAO::Data().Internationalization.WholeWord) {
+            if (row.language == language) wholeWords_.push_back(engine::ToCodePoints(row.word));
+        }
+        const Localization::Column column = Localization::ColumnOf(language);
         std::map<std::string, std::string> byKey;
         for (const Localization& row : DAO::Data().Internationalization.Localization)
             byKey.try_emplace(engine::ToLower(row.key), row.*column);
@@ -58,6 +63,8 @@ public:
 
     // Of worlds, toys, hats and the game, in Thai, Chinese or Japanese.
     const std::vector<std::u32string>& Names() const { return names_; }
+    // That a line must not break inside, where the dictionary would.
+    const std::vector<std::u32string>& WholeWords() const { return wholeWords_; }
 
     bool IsOneOfThem(const std::string& drawn) const {
         const auto found = whole_.find(WithoutSpaces(drawn));
@@ -113,7 +120,7 @@ private:
 
     std::map<std::string, std::set<std::string>> whole_;
     std::vector<std::vector<std::string>> withSlots_;
-    std::vector<std::u32string> names_;
+    std::vector<std::u32string> names_, wholeWords_;
 };
 
 // With TUMBLETTA_PICTURES set to a folder, a picture of each screen is left there.
@@ -123,6 +130,10 @@ protected:
         SCOPED_TRACE(screen);
         for (const std::string& popup : OpenPopups()) popupsSeen.insert(popup);
         for (const drive::ShownText& shown : drive::Texts()) ExpectReadable(shown);
+        if (const auto shelf = engine::scenes::FindFirst<PopupHatSelectorController>(); shelf && !hatsSeen_) {
+            ExpectHatsToFit(*shelf);
+            hatsSeen_ = true;
+        }
         for (const drive::Control& control : drive::Controls()) {
             constexpr float kFingertip = 43.5f;
             const Vec2 size = control.rect.Size();
@@ -151,7 +162,7 @@ protected:
             Complain(shown.path, fault + ":" + text);
         if (const std::string fault = line_breaks::StretchFault(shown, Texts().Names()); !fault.empty())
             Complain(shown.path, fault + ": " + engine::Join(shown.lines, "/"));
-        if (const std::string fault = line_breaks::WordFault(shown); !fault.empty())
+        if (const std::string fault = line_breaks::WordFault(shown, Texts().WholeWords()); !fault.empty())
             Complain(shown.path, fault + ": " + engine::Join(shown.lines, "/"));
     }
 
@@ -214,7 +225,8 @@ protected:
         Step(0.3);
         Label& label = *engine::scenes::FindFirst<FloatingMessageBehaviour>()->_text;
         for (const Localization& row : DAO::Data().Internationalization.Localization) {
-            if ((row.key.starts_with("tutorial_tumblett_") || row.key.starts_with("tumblett_speak_")) &&
+            if ((row.key.starts_with("tutorial_tumblett_") || row.key.starts_with("tumblett_speak_") ||
+                 row.key == "tutorial_reset_machine_before_cleaning_content") &&
                 row.key != "tutorial_tumblett_grab_a_coin") {
                 label.SetText(Localize(row.key));
                 ExpectReadable("Bubble/" + row.key, label);
@@ -222,7 +234,24 @@ protected:
         }
     }
 
+    // Every hat's description and hint, in the labels that show them, though the tour tries on only a few.
+    void ExpectHatsToFit(PopupHatSelectorController& shelf) {
+        Label& description = *shelf.hatDescription;
+        Label& hint = *shelf.unlockHintText;
+        const std::string shownDescription = description.Text(), shownHint = hint.Text();
+        for (const Hat& hat : DAO::Data().Items.Hat) {
+            description.SetText(Localize(hat.description));
+            ExpectReadable("PopupHatSelector/Description " + hat.id, description);
+            if (hat.howToUnlock.empty()) continue;
+            hint.SetText(Localize(hat.howToUnlock));
+            ExpectReadable("PopupHatSelector/Hint " + hat.id, hint);
+        }
+        description.SetText(shownDescription);
+        hint.SetText(shownHint);
+    }
+
     std::set<std::string> popupsSeen;
+    bool hatsSeen_ = false;
 
 private:
     // Once, however many screens show it.
@@ -287,6 +316,7 @@ TEST_P(EveryScreenTest, IsReadableAndTouchableIn) {
     ExpectToFit("PopupCollectEgg", "Description", descriptions);
     ExpectToFit("PopupCollectionItem", "Title", names);
     ExpectToFit("PopupCollectionItem", "Description", descriptions);
+    EXPECT_TRUE(hatsSeen_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenTest,

@@ -37,3 +37,11 @@ struct Localization : BaseDAO {
     // Null when the name is not that of a language.
     static Column ColumnOf(std::string_view language);
 };
+
+// A word of the game's that a line must not break inside while it fits on one, where the dictionary of its language
+// would part it, such as a Thai loanword.
+struct WholeWord : BaseDAO {
+    std::string language;  // The name of its column in Localization.
+    std::string word;
+    ENGINE_FIELDS(language, word)
+};
