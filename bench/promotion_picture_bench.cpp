@@ -12,7 +12,7 @@ constexpr double kMostSeconds = 20;
 
 // The frames of a launch that has a promotion to show, drawn, from the one after the first scene's loading until the
 // promotion shows or the title asks for a tap, while the picture is fetched from loopback and decoded. Beside them,
-// the time that decoding the picture takes on its own.
+// the time that decoding the picture takes on its own, and the work that it counted.
 void LaunchWithPromotionPicture(benchmark::State& state, const std::string& picture) {
     TestServer server;
     CrossPromoPromotedApplication app{.id = "kites", .name = "kites", .googleId = "com.example.kites", .weight = 1};
@@ -37,7 +37,13 @@ void LaunchWithPromotionPicture(benchmark::State& state, const std::string& pict
     }
     state.counters["shown"] = TimedGame::CanTap("Promotion/Close");
     state.counters["file_kB"] = static_cast<double>(picture.size()) / 1000;
-    state.counters["decode_ms"] = Milliseconds([&] { benchmark::DoNotOptimize(engine::Bitmap::Decode(picture)); });
+    engine::Bitmap::DecodeWork work;
+    state.counters["decode_ms"] =
+        Milliseconds([&] { benchmark::DoNotOptimize(engine::Bitmap::Decode(picture, nullptr, &work)); });
+    // What the decoder counted against its budget, the same on every machine.
+    state.counters["jpeg_blocks_k"] = static_cast<double>(work.jpegBlocks) / 1000;
+    state.counters["png_rows"] = static_cast<double>(work.pngRows);
+    state.counters["png_memory_kB"] = static_cast<double>(work.pngMemory) / 1000;
 }
 
 void PromotionOfAGoodPicture(benchmark::State& state) {

@@ -24,10 +24,14 @@ GENDERED = {"Spanish", "French", "Portuguese", "Italian", "Russian"}
 WORLD_SENTENCES = {"popup_world_locked_description": GENDERED | {"German"},
                    "unlock_with_gems_popup": GENDERED | {"German"}, "cannot_unlock_world": GENDERED | {"German"},
                    "unlock_with_gems_discount_1": GENDERED | {"German"}, "world_time_over_popup": GENDERED | {"German"},
-                   "unlock_with_gems_discount": {"German"}, "unlock_with_gems_discount_2": {"German"},
+                   "unlock_with_gems_discount_2": GENDERED | {"German"}, "unlock_with_gems_discount": {"German"},
                    "jukebox_pitch": {"German"}}
-WORLD_WORDS = {"Spanish": "mundo «", "French": "monde «\u00a0", "Portuguese": 'mundo "', "Italian": "mondo «",
+WORLD_SENTENCES.update({f"hat_unlock_world_00{world}": GENDERED | {"German"} for world in range(2, 6)})
+WORLD_WORDS = {"Spanish": "mundo «", "French": "monde «\u00a0", "Portuguese": "mundo “", "Italian": "mondo «",
                "Russian": "(?i:мир[а-я]*) «", "German": "Welt „"}
+# Each quotes with its own marks; Portuguese, as spoken in Brazil, with “ ”.
+OWN_QUOTES = {"Spanish", "French", "Portuguese", "Russian", "ChineseSimplified", "ChineseTraditional", "Japanese",
+              "German", "Italian"}
 SCRIPTS = {"Russian": "[а-яА-Я]", "ChineseSimplified": "[一-鿿]", "ChineseTraditional": "[一-鿿]",
            "Japanese": "[ぁ-ヿ一-鿿]", "Korean": "[가-힣]", "Thai": "[ก-๛]"}
 
@@ -78,11 +82,14 @@ class TextSheets(unittest.TestCase):
     def test_a_world_that_a_sentence_names_is_called_a_world(self):
         # A sentence around a name cannot know its gender, nor whether it brings its own article; "world" has one.
         def names_a_bare_world(row, language):
-            slot, text = r"(<world>|<prior world>|\{0\})", row[language]
+            slot, text = r"(<world>|<prior world>|\{0\}|<MACHINE_000[2-5]_name>)", row[language]
             return (language in WORLD_SENTENCES.get(row["id"], ())
                     and len(re.findall(slot, text)) != len(re.findall(WORLD_WORDS[language] + slot, text)))
 
         self.assert_no_cell(names_a_bare_world)
+
+    def test_languages_with_marks_of_their_own_quote_with_them(self):
+        self.assert_no_cell(lambda row, language: language in OWN_QUOTES and '"' in row[language])
 
     def test_english_is_spelled_the_american_way(self):
         british = r"colour|favour|honour|neighbour|behaviour|flavour|armour|humour|metre|centre|theatre|litre"

@@ -248,19 +248,15 @@ std::string PhotoPng(int width, int height, PhotoPngKind kind) {
     png_set_swap(png);  // Samples of 16 bits are written as words of this machine.
     const int passes = png_set_interlace_handling(png);
     const int sampleBytes = kind.bitDepth / 8;
-    const int largest = (1 << kind.bitDepth) - 1;
     std::vector<png_byte> row(static_cast<std::size_t>(width) * channels * sampleBytes);
-    std::uint32_t grain = 1;
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 for (int c = 0; c < channels; ++c) {
-                    grain = grain * 1664525 + 1013904223;
-                    const double level =
-                        c == 3 ? 0.5 + 0.5 * static_cast<double>(x) / width
-                               : Shade(static_cast<double>(x) / width, static_cast<double>(y) / height, c);
-                    const int sample =
-                        std::clamp(static_cast<int>(level * largest) + static_cast<int>(grain >> 30) - 1, 0, largest);
+                    const double u = static_cast<double>(x) / width, v = static_cast<double>(y) / height;
+                    const auto level = static_cast<int>((c == 3 ? 0.5 + 0.5 * u : Shade(u, v, c)) * 255);
+                    // Sixteen bits widened from eight, as an editor saves a picture of eight bits at sixteen.
+                    const int sample = sampleBytes == 2 ? level * 257 : level;
                     const std::size_t at = (static_cast<std::size_t>(x) * channels + c) * sampleBytes;
                     row[at] = static_cast<png_byte>(sample);
                     if (sampleBytes == 2) row[at + 1] = static_cast<png_byte>(sample >> 8);

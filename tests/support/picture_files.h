@@ -43,7 +43,7 @@ struct PhotoPngKind {
     bool interlaced = false;
 };
 
-// A PNG of the same soft shapes with a little grain, written as an ordinary encoder would.
+// A PNG of the same soft shapes, written as an ordinary encoder would, and within the cap on a download.
 std::string PhotoPng(int width, int height, PhotoPngKind kind);
 
 }  // namespace picture_files

@@ -163,6 +163,29 @@ bool IsLonger(const std::string& text, Stretch stretch) {
     return stretch.end > stretch.begin && Next(text, stretch.begin) < stretch.end;
 }
 
+// Words of the game's that the dictionaries part, such as the Thai loanword "อาร์เคด", where the text holds them.
+std::vector<Stretch> WholeWordsIn(const std::string& text) {
+    std::vector<Stretch> found;
+    for (const std::string& word : RunLocal<WholeWords>().words) {
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+            found.push_back({at, at + word.size()});
+    }
+    return found;
+}
+
+// The words of the text as the dictionaries find them, where each of `whole` is one.
+std::vector<Stretch> WordsOf(const std::string& text, const std::vector<Stretch>& whole) {
+    std::vector<Stretch> words = DictionaryWords(text);
+    for (const Stretch word : whole) {
+        const auto first = std::ranges::find_if(words, [&](Stretch each) { return each.end > word.begin; });
+        const auto last = std::find_if(first, words.end(), [&](Stretch each) { return each.begin >= word.end; });
+        const Stretch joined{first == last ? word.begin : std::min(first->begin, word.begin),
+                             first == last ? word.end : std::max(std::prev(last)->end, word.end)};
+        words.insert(words.erase(first, last), joined);
+    }
+    return words;
+}
+
 // Words as the dictionaries find them; but Japanese ones by the phrase, a word with the particles and endings that
 // carry on from it, since a reader takes them in together. A kanji keeps the hiragana that end it, as in "食べた",
 // which the dictionary sometimes leaves to the next phrase.
@@ -195,14 +218,6 @@ void AddWordsBeforeMarks(std::vector<Keep>& keeps, const std::string& text, cons
         std::size_t end = words[i].end;
         while (end < text.size() && IsClosing(At(text, end))) end = Next(text, end);
         if (end > words[i].end) Add(keeps, text, words[i - 1].begin, end);
-    }
-}
-
-// Words of the game's that the dictionaries part, such as the Thai loanword "อาร์เคด".
-void AddWholeWords(std::vector<Keep>& keeps, const std::string& text) {
-    for (const std::string& word : RunLocal<WholeWords>().words) {
-        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
-            keeps.push_back({at, at + word.size()});
     }
 }
 
@@ -357,10 +372,11 @@ std::vector<Keep> KeepsOf(const std::string& text, const std::vector<std::size_t
     AddNames(keeps, text, pauses);
     for (std::size_t i = 0; i + 1 < pauses.size(); ++i) Add(keeps, text, pauses[i], pauses[i + 1]);
     if (HasUnspaced(text)) {
-        const std::vector<Stretch> words = DictionaryWords(text);
+        const std::vector<Stretch> whole = WholeWordsIn(text);
+        const std::vector<Stretch> words = WordsOf(text, whole);
         AddDictionaryWords(keeps, text, words);
         AddWordsBeforeMarks(keeps, text, words);
-        AddWholeWords(keeps, text);
+        for (const Stretch word : whole) keeps.push_back({word.begin, word.end});
     }
     AddOpeningWords(keeps, text);
     AddHyphenedWords(keeps, text);

@@ -19,6 +19,7 @@ constexpr int kApostropheRoom = 1;
 constexpr float kSmallestSize = 8;
 constexpr float kFull = 65535;  // Of a colour channel in Pango.
 constexpr float kHuge = 100'000;
+constexpr std::string_view kMayBreak = "\u200b";  // Draws nothing.
 // Room that balanced lines are given beyond what they were worked out to need, against rounding.
 constexpr float kBalanceSlack = 0.5f;
 
@@ -30,6 +31,49 @@ std::string FontFamilies() {
     const std::string& tag = TextLanguage();
     const char* region = tag == "ja" ? "JP" : tag == "ko" ? "KR" : tag == "zh-TW" ? "TC" : "SC";
     return std::string("Comfortaa,Noto Sans Thai,Noto Sans CJK ") + region + ",Noto Sans,Noto Sans Symbols2";
+}
+
+// Chinese sets its quotation marks as wide as its letters, as its own face draws them; the Latin face comes first in
+// the families, and would otherwise draw them whatever the language.
+void QuoteInTheChineseFace(PangoAttrList* attributes, const std::string& text) {
+    if (!TextLanguage().starts_with("zh")) return;
+    const std::string face = TextLanguage() == "zh-TW" ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+        const GUnicodeType type = g_unichar_type(g_utf8_get_char(at));
+        if (type != G_UNICODE_INITIAL_PUNCTUATION && type != G_UNICODE_FINAL_PUNCTUATION) continue;
+        PangoAttribute* family = pango_attr_family_new(face.c_str());
+        family->start_index = at - text.c_str();
+        family->end_index = g_utf8_next_char(at) - text.c_str();
+        pango_attr_list_insert(attributes, family);
+    }
+}
+
+// A wide quotation mark lets a line end before it opens and after it closes, as a bracket does; the rules of line
+// breaking hold every quotation mark to both its neighbours, since they cannot tell which way one faces. No line
+// begins with a mark that closes, nor ends with one that opens, all the same.
+std::string WithBreaksBesideChineseQuotes(std::string text) {
+    if (!TextLanguage().starts_with("zh")) return text;
+    const auto opens = [](gunichar c) {
+        const GUnicodeType type = g_unichar_type(c);
+        return type == G_UNICODE_OPEN_PUNCTUATION || type == G_UNICODE_INITIAL_PUNCTUATION;
+    };
+    std::string spaced;
+    gunichar before = 0;
+    for (const char* at = text.c_str(); *at;) {
+        const gunichar character = g_utf8_get_char(at);
+        const char* next = g_utf8_next_char(at);
+        if (g_unichar_type(character) == G_UNICODE_INITIAL_PUNCTUATION && before && !opens(before) &&
+            !g_unichar_isspace(before)) {
+            spaced += kMayBreak;
+        }
+        spaced.append(at, next);
+        if (g_unichar_type(character) == G_UNICODE_FINAL_PUNCTUATION && g_unichar_isalnum(g_utf8_get_char(next))) {
+            spaced += kMayBreak;
+        }
+        before = character;
+        at = next;
+    }
+    return spaced;
 }
 
 // Measures without hinting, so that a layout holds at any scale.
@@ -68,12 +112,13 @@ PangoAttribute* Together(const Keep& keep) {
 // join, which are held together with those that depend on the room.
 std::vector<Keep> SetText(PangoLayout* layout, PangoAttrList* attributes, const std::string& text, bool markup) {
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), std::ssize(text)), &g_free);
-    std::string drawn = WithoutBreakSpaces(valid.get());
+    std::string drawn = WithBreaksBesideChineseQuotes(WithoutBreakSpaces(valid.get()));
     const StyledText styled = markup ? StyledText::Parse(drawn) : StyledText{std::move(drawn)};
     pango_layout_set_text(layout, styled.text.data(), static_cast<int>(styled.text.size()));
 
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    QuoteInTheChineseFace(attributes, styled.text);
     for (const StyledText::Span& span : styled.spans) pango_attr_list_change(attributes, AttributeOf(span));
     // The font tucks an apostrophe so close that it sticks to its neighbours.
     for (std::size_t at = styled.text.find('\''); at != std::string::npos; at = styled.text.find('\'', at + 1)) {
@@ -362,7 +407,11 @@ std::vector<std::string> TextBlock::Lines() const {
     std::vector<std::string> lines;
     for (const GSList* line = pango_layout_get_lines_readonly(layout_.get()); line; line = line->next) {
         const auto* each = static_cast<const PangoLayoutLine*>(line->data);
-        lines.emplace_back(text + each->start_index, each->length);
+        std::string shown(text + each->start_index, each->length);
+        for (std::size_t at = shown.find(kMayBreak); at != std::string::npos; at = shown.find(kMayBreak, at)) {
+            shown.erase(at, kMayBreak.size());
+        }
+        lines.push_back(std::move(shown));
     }
     return lines;
 }

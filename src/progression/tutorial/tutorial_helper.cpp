@@ -32,11 +32,11 @@ bool TutorialHelper::TryToShowTumblettTeachingSomething() {
     return TryToShowTumblettSpeakWeWait() || TryToShowTumblettSpeakTeachSpeedUp();
 }
 
-void TutorialHelper::Say(const std::string& key, float seconds) {
+void TutorialHelper::Say(TextKey key, float seconds) {
     Util::TumblettSpeak(Localize(key), seconds);
 }
 
-void TutorialHelper::PointAtSlotAndSay(const std::string& key) {
+void TutorialHelper::PointAtSlotAndSay(TextKey key) {
     if (const Ref<SlotsController> bar = SlotsController::Find()) bar->ShowHideTutorialArrow(true);
     Say(key);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "services/localization/text_key.h"
 
 // What the tutorial allows and says at the player's step. The Try... functions answer whether the heroine spoke.
 class TutorialHelper {
@@ -14,6 +14,6 @@ public:
     static bool TryToShowTumblettTeachingSomething();
 
     // The heroine says the text of this key.
-    static void Say(const std::string& key, float seconds = kLineSeconds);
-    static void PointAtSlotAndSay(const std::string& key);
+    static void Say(TextKey key, float seconds = kLineSeconds);
+    static void PointAtSlotAndSay(TextKey key);
 };

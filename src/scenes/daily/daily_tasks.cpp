@@ -48,12 +48,12 @@ void BuildTaskRow(Node& card) {
 }
 
 // A picture beside a text, over the countdown.
-Node& BuildFooterText(Node& footer, std::string name, Sprite picture, const char* key) {
+Node& BuildFooterText(Node& footer, std::string name, Sprite picture, const theme::Words& words) {
     Node& group = theme::Group(footer, std::move(name));
     Node& image = theme::Picture(group, "Picture", std::move(picture), {{-154, 0}, {124, 124}}).GetNode();
     theme::Bob(image, 3);
     theme::Sparkles(image, At::Sized(110, 110));
-    theme::Text(group, "Text", key, {{62, 42}, {300, 62}}, Font::Body, 20);
+    theme::Text(group, "Text", words, {{62, 42}, {300, 62}}, Font::Body, 20);
     return group;
 }
 

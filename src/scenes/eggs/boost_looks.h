@@ -1,12 +1,13 @@
 #pragma once
 
 #include "progression/boosts/boost_controller.h"
+#include "services/localization/text_key.h"
 
 struct BoostLook {
     BoostEnum kind;
     const char* buttonName;
     const char* icon;
-    const char* titleKey;
+    TextKey titleKey;
     const char* animation;
     const char* sound;
 };

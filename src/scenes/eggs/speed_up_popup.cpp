@@ -53,7 +53,7 @@ Animator& BuildBoostFlourish(Node& panel) {
 Node& BoostCard(Node& parent, std::string name, const BoostLook& look, Sprite card, Sprite mark = {}, Color tint = {}) {
     Node& node = theme::Picture(parent, std::move(name), std::move(card), At::Fill()).GetNode();
     theme::Picture(node, "Icon", look.icon, {{0, 22}, {64, 64}});
-    theme::Text(node, "Name", look.titleKey, {{0, -32}, {kBoostSize.x - 16, 44}}, Font::Body, 16);
+    theme::Text(node, "Name", std::string(look.titleKey), {{0, -32}, {kBoostSize.x - 16, 44}}, Font::Body, 16);
     if (mark) theme::Picture(node, "Mark", std::move(mark), {{30, 6}, {40, 40}}, tint);
     return node;
 }

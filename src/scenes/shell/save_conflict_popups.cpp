@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kChoiceTitle = "splash_popupConflictingData_popup_title";
+const theme::Words kChoiceTitle = "splash_popupConflictingData_popup_title";
 
 // Answers the label for the two toy counts.
 template <class Controller>

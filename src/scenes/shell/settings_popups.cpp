@@ -48,17 +48,18 @@ Color Filtered(Color color, const std::optional<ColorMatrix>& filter) {
 }
 
 // An icon and a title on the left, with `controlWidth` left free on the right.
-Node& TitledRow(Node& list, const std::string& name, Sprite icon, const char* titleKey, float controlWidth) {
+Node& TitledRow(Node& list, const std::string& name, Sprite icon, const theme::Words& title, float controlWidth) {
     Node& row = theme::Group(list, name + "Row", At::Sized(kWidth - 24, kRowHeight));
     theme::Picture(row, "Icon", std::move(icon), {{24, 0}, {40, 40}, anchor::kLeft});
-    theme::AlignLeft(theme::Text(row, "Title", titleKey, At::Fill({56, 2, controlWidth + kGap, 2}), Font::Body, 22));
+    theme::AlignLeft(theme::Text(row, "Title", title, At::Fill({56, 2, controlWidth + kGap, 2}), Font::Body, 22));
     return row;
 }
 
 constexpr float kSwitchX = -46;  // From the row's right end.
 
-Toggle& SwitchRow(Node& list, const std::string& name, Sprite icon, const char* titleKey, float controlWidth = 90) {
-    return theme::Switch(TitledRow(list, name, std::move(icon), titleKey, controlWidth), name,
+Toggle& SwitchRow(Node& list, const std::string& name, Sprite icon, const theme::Words& title,
+                  float controlWidth = 90) {
+    return theme::Switch(TitledRow(list, name, std::move(icon), title, controlWidth), name,
                          {{kSwitchX, 0}, {}, anchor::kRight});
 }
 
@@ -77,8 +78,8 @@ Ref<ToggleTextAnimator> OnOffWords(Toggle& toggle, const std::string& key) {
 }
 
 void BuildSoundRows(Node& rows, PopupSettings& settings) {
-    const auto row = [&rows](const std::string& name, Sprite icon, const char* titleKey) -> Toggle& {
-        return SwitchRow(rows, name, std::move(icon), titleKey, kWithWordWidth);
+    const auto row = [&rows](const std::string& name, Sprite icon, const theme::Words& title) -> Toggle& {
+        return SwitchRow(rows, name, std::move(icon), title, kWithWordWidth);
     };
     settings.musicToggle = row("Music", "Icons/music", "popup_settings_audio_music_subtitle");
     settings.musicWords = OnOffWords(*settings.musicToggle, "popup_settings_audio_music");

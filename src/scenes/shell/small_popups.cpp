@@ -12,10 +12,10 @@ namespace {
 using theme::At;
 using theme::Hue;
 
-void BuildOfferWallPopup(Node& popups, std::string name, Sprite picture, const char* textKey) {
+void BuildOfferWallPopup(Node& popups, std::string name, Sprite picture, const theme::Words& words) {
     auto [popup, panel] =
         theme::Popup(popups, std::move(name), {.title = "General_Gems", .size = question::kPanelSize});
-    question::Body(panel, std::move(picture), textKey);
+    question::Body(panel, std::move(picture), words);
     question::OnlyButton(panel, "Ok", "popup_world_locked_ok_button").OnClick(popup, &PopupBaseController::HidePopup);
 }
 

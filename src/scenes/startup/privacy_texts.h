@@ -6,7 +6,7 @@
 struct PrivacyTexts {
     const char* language;
     const char* title;
-    const char* notice;
+    const char* notice;  // Names the game by its title in the language: {GameName} only where that is the Latin one.
     const char* policy;
     const char* accept;
     const char* askAge;

@@ -14,11 +14,11 @@ namespace {
 
 using theme::At, theme::Font, theme::Hue;
 
-void BuildPackContent(Node& panel, Sprite picture, const char* amountKey, const char* nameKey, float x) {
+void BuildPackContent(Node& panel, Sprite picture, const theme::Words& amount, const theme::Words& currency, float x) {
     Node& card = theme::Card(panel, "Content", At::Top(410, {190, 92}, x));
     theme::Picture(card, "Picture", std::move(picture), {{-50, 4}, {80, 80}});
-    theme::Text(card, "Amount", amountKey, {{38, 16}, {98, 38}}, Font::Outlined, 29);
-    theme::Text(card, "Currency", nameKey, {{38, -17}, {98, 26}}, Font::Caption);
+    theme::Text(card, "Amount", amount, {{38, 16}, {98, 38}}, Font::Outlined, 29);
+    theme::Text(card, "Currency", currency, {{38, -17}, {98, 26}}, Font::Caption);
 }
 
 void BuildValueSticker(Node& panel) {

@@ -83,7 +83,8 @@ void BuildPaging(Screen& screen, float islandsY) {
                                             }};
 }
 
-theme::ButtonParts CollectedCard(Node& parent, std::string name, const char* title, Sprite icon, Hue hue, float x) {
+theme::ButtonParts CollectedCard(Node& parent, std::string name, const theme::Words& title, Sprite icon, Hue hue,
+                                 float x) {
     const auto card =
         theme::BareButton(parent, std::move(name), At::Bottom(kCardsUp, kCardSize, x), theme::ButtonSprite(hue));
     theme::Picture(card.face, "Icon", std::move(icon), At::Top(42, {58, 58}, -74));
@@ -102,7 +103,7 @@ void BuildCollectedCards(Screen& screen) {
     screen.toysCollectedFillImage = toysMeter.fill;
     screen.toysCollectedAmountText = toysMeter.count;
 
-    const char* title = "worldselect_collection_puzzle";
+    const theme::Words title = "worldselect_collection_puzzle";
     const auto puzzles = CollectedCard(root, "Puzzles", title, "Icons/puzzle", Hue::Orange, kCardX)
                              .OnClick(screen, &Screen::OpenPuzzleGalleryPopup);
     const Meter puzzlesMeter = BuildMeter(puzzles.face, meterPlace, "Ui/bar_fill_pink");
@@ -138,11 +139,11 @@ void BuildTerms(Screen& screen) {
 }
 
 void BuildActions(Screen& screen) {
-    const auto action = [&screen](std::string name, const char* words, Hue hue, Sprite icon) {
+    const auto action = [&screen](std::string name, const theme::Words& words, Hue hue, Sprite icon) {
         return theme::PillButton(screen.GetNode(), std::move(name), words, At::Bottom(72, {290, 84}), hue,
                                  std::move(icon));
     };
-    const char* go = "world_selector_ui_machine_go_button";
+    const theme::Words go = "world_selector_ui_machine_go_button";
     screen.goButton = action("Go", go, Hue::Green, "Icons/play").OnClick(screen, &Screen::GoToSelectedWorld).node;
     screen.lockedGoButton = action("LockedGo", "dailyspin_button_disabled_title", Hue::Grey, "Icons/lock")
                                 .OnClick(screen, &Screen::ShowWhyLocked)

@@ -30,6 +30,8 @@ struct PictureFile {
     platform::FileStore* files = &platform::Files();
     std::string folder, path;
     std::optional<std::string> downloaded;  // To store; when there is none, the file is read.
+    bool keepPixels = true;                 // Else the picture is only checked, and let go.
+    bool accepted = false;
     Sprite picture;
     std::string refusal;
     std::string failure;
@@ -49,7 +51,9 @@ struct PictureFile {
             return;
         }
         picture = Sprite::Decode(bytes, &refusal);
-        if (picture) return;
+        accepted = static_cast<bool>(picture);
+        if (!keepPixels) picture = {};
+        if (accepted) return;
         try {
             files->Delete(path);  // Left in the cache, it would take room for nothing.
         } catch (const platform::FileError&) {
@@ -93,6 +97,17 @@ platform::HttpRequest ConfigQuery(const std::string& storeId) {
     request.headers["Content-Type"] = "application/json; charset=UTF-8";
     request.mostReplyBytes = kMostConfigBytes;
     return request;
+}
+
+ImageSize FullscreenSize() {
+    const bool wide = engine::screen::Pixels().x > engine::screen::Pixels().y;
+    return wide ? ImageSize::InterstitialLandscape : ImageSize::InterstitialPortrait;
+}
+
+// Only the full-screen picture that fits the screen is shown at a launch, at once; every other is decoded again when
+// it is asked to show, so that the pixels of one picture at most wait in memory.
+bool KeepsPixels(ImageSize size) {
+    return size == FullscreenSize();
 }
 
 }  // namespace
@@ -177,8 +192,8 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
     co_await Until([this, path] { return !preparing_.contains(path); });
     // Each of these said why once, in this launch or, for a refusal, an earlier one.
     if (refused_.Contains(url) || failedDownloads_.contains(url)) co_return;
-    if (const Sprite* ready = Prepared(path)) {
-        ad.picture = *ready;
+    if (const Sprite* ready = Prepared(path); ready && (*ready || !KeepsPixels(imageSize))) {
+        if (KeepsPixels(imageSize)) ad.picture = *ready;
         co_return _nextAdSetup.SetAdInfoForPlacements(imageSize, ad);
     }
 
@@ -186,8 +201,8 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
     log::Info("[CrossPromo] Next ad for placement: {} would be for app: {} and media: {} ({})", NameOf(imageSize),
               ad.app.name, ad.media.filename, downloaded ? "already downloaded" : "requesting file");
     preparing_.insert(path);
-    const auto picture =
-        std::make_shared<PictureFile>(PictureFile{.folder = media_cache::FolderOf(ad.app), .path = path});
+    const auto picture = std::make_shared<PictureFile>(
+        PictureFile{.folder = media_cache::FolderOf(ad.app), .path = path, .keepPixels = KeepsPixels(imageSize)});
     if (!downloaded) {
         platform::HttpRequest request = platform::HttpRequest::Get(url);
         request.mostReplyBytes = kMostMediaBytes;
@@ -206,7 +221,7 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
     preparing_.erase(path);
     if (!picture->failure.empty()) co_return log::Warning("[CrossPromo] {}", picture->failure);
     if (!downloaded) log::Info("[CrossPromo] image url {} saved to {}", url, path);
-    if (!picture->picture) {
+    if (!picture->accepted) {
         log::Warning("[CrossPromo] failed to load texture from {}: {}", path, picture->refusal);
         co_return refused_.Add(url);
     }
@@ -236,12 +251,13 @@ bool CrossPromoManager::ShowPopup(AdDirection direction) {
 }
 
 bool CrossPromoManager::ShowFullscreen(Ref<Node> newParent) {
-    const bool wide = engine::screen::Pixels().x > engine::screen::Pixels().y;
-    return Show(_fullscreen,
-                {.prefab = wide ? fullscreenPrefabLandscape : fullscreenPrefabPortrait,
-                 .size = wide ? ImageSize::InterstitialLandscape : ImageSize::InterstitialPortrait,
-                 .parent = newParent},
-                AdDirection::None);
+    const ImageSize size = FullscreenSize();
+    return Show(
+        _fullscreen,
+        {.prefab = size == ImageSize::InterstitialLandscape ? fullscreenPrefabLandscape : fullscreenPrefabPortrait,
+         .size = size,
+         .parent = newParent},
+        AdDirection::None);
 }
 
 bool CrossPromoManager::Show(Ref<CrossPromoItem>& item, const Placement& placement, AdDirection direction) {
@@ -267,6 +283,10 @@ bool CrossPromoManager::ShowItem(CrossPromoItem& item, ImageSize imageSize, AdDi
         return false;
     }
 
+    if (_nextAdSetup.HasNextAdInfo(imageSize) && !_nextAdSetup.GetNextAdInfo(imageSize).picture) {
+        StartRoutine(ShowOnceDecoded(item, imageSize, direction, newParent));
+        return false;
+    }
     const bool loaded = LoadPreparedAd(item, imageSize);
     if (loaded) {
         Stamp(PlayPrefsLastImpressionTimeKey);
@@ -279,6 +299,24 @@ bool CrossPromoManager::ShowItem(CrossPromoItem& item, ImageSize imageSize, AdDi
     _nextAdSetup.SetEmptyAdInfoForPlacements(imageSize);
     StartRoutine(PrepareNextAd(imageSize));
     return loaded;
+}
+
+Routine CrossPromoManager::ShowOnceDecoded(Ref<CrossPromoItem> item, ImageSize imageSize, AdDirection direction,
+                                           Ref<Node> newParent) {
+    const CrossPromo::CrossPromoNextAdSetup::AdInfo ad = _nextAdSetup.GetNextAdInfo(imageSize);
+    _nextAdSetup.SetEmptyAdInfoForPlacements(imageSize);
+    const std::string path = media_cache::PathOf(ad.app, ad.media);
+    log::Info("[CrossPromo] decoding {} to show it", path);
+    const auto picture = std::make_shared<PictureFile>(PictureFile{.path = path});
+    co_await engine::worker::Run([picture] { picture->StoreAndDecode(); }, engine::worker::Lane::Pictures);
+    if (!picture->failure.empty()) log::Warning("[CrossPromo] {}", picture->failure);
+    if (item && picture->accepted) {
+        item->SetData(ad.app, picture->picture);
+        Stamp(PlayPrefsLastImpressionTimeKey);
+        log::Info("[CrossPromo] showing ad of size {} for {}", NameOf(imageSize), ad.app.id);
+        item->ShowItem(direction, newParent);
+    }
+    StartRoutine(PrepareNextAd(imageSize));
 }
 
 bool CrossPromoManager::IsTooEarly() const {

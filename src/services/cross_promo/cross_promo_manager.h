@@ -10,7 +10,8 @@
 
 namespace BrasswickCrossPromo {
 
-// Advertises the studio's other games. It keeps one picture of each size downloaded, so that showing never waits.
+// Advertises the studio's other games. It keeps one picture of each size downloaded and checked, and the full-screen
+// one decoded, so that a launch never waits to show it.
 class CrossPromoManager : public Component {
 public:
     static constexpr char PlayPrefsJsonKey[] = "CrossPromoManager.configData";
@@ -19,7 +20,8 @@ public:
 
     static Ref<CrossPromoManager> Instance();
 
-    // Each answers whether an advertisement is now on screen.
+    // Each answers whether an advertisement is now on screen. One whose picture was not kept decoded answers false, and
+    // shows a moment later, once its picture is decoded again.
     bool ShowBanner(AdDirection direction);
     bool ShowIcon(AdDirection direction);
     bool ShowRectangle(AdDirection direction);
@@ -52,6 +54,7 @@ private:
     bool Show(Ref<CrossPromoItem>& item, const Placement& placement, AdDirection direction);
     bool IsTooEarly() const;
     bool LoadPreparedAd(CrossPromoItem& item, ImageSize imageSize);
+    Routine ShowOnceDecoded(Ref<CrossPromoItem> item, ImageSize imageSize, AdDirection direction, Ref<Node> newParent);
     // The picture of a placement that is ready with this file.
     const Sprite* Prepared(const std::string& path) const;
 

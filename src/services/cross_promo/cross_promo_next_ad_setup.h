@@ -17,7 +17,7 @@ public:
     struct AdInfo {
         BrasswickCrossPromo::CrossPromoPromotedApplication app;
         BrasswickCrossPromo::CrossPromoMedia media;
-        engine::Sprite picture;  // Decoded, ready to show.
+        engine::Sprite picture;  // Decoded, ready to show; empty when it is decoded only as it shows.
     };
 
     bool HasNextAdInfo(ImageSize size) const { return _placementAds.contains(size); }

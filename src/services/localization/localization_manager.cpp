@@ -88,14 +88,18 @@ void LocalizationManager::SetLocalizations() {
     engine::SetWholeWords(std::move(wholeWords));
 }
 
-std::string LocalizationManager::GetLocalizationText(std::string_view key) const {
+std::string LocalizationManager::GetLocalizationText(TextKey key) const {
     return Prefs().HasKey(kNoTextKey) ? "" : Lookup(key, 0);
 }
 
 std::string LocalizationManager::Lookup(std::string_view key, int depth) const {
     std::string lowered = engine::ToLower(key);
     const auto entry = localizations.find(lowered);
-    if (entry == localizations.end()) return lowered;
+    if (entry == localizations.end()) {
+        // Once only: a label asks again at every change of language.
+        if (ready && missing_.insert(lowered).second) engine::log::Warning("No text sheet has the key \"{}\"", lowered);
+        return lowered;
+    }
 
     std::string text = entry->second;
     for (const auto& [placeholder, placeholderKey] : kPlaceholders) {

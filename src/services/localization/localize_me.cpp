@@ -5,13 +5,13 @@
 #include "foundation/utils/utils.h"
 #include "services/localization/localization_manager.h"
 
-void LocalizeMe::Bind(engine::Node& node, const std::string& key, engine::FormatArgs values) {
+void LocalizeMe::Bind(engine::Node& node, TextKey key, engine::FormatArgs values) {
     Utils::AddUniqueComponent<LocalizeMe>(node)->UpdateLocalizationKey(key, std::move(values));
 }
 
-std::string LocalizeMe::UpdateLocalizationKey(const std::string& key, engine::FormatArgs values) {
+std::string LocalizeMe::UpdateLocalizationKey(TextKey key, engine::FormatArgs values) {
     // The spell that once unlocked hats has become the gacha.
-    textToLocalize = key == "HAT_UNLOCK_SPELL" ? "HAT_UNLOCK_GACHA" : key;
+    textToLocalize = key == "HAT_UNLOCK_SPELL" ? "HAT_UNLOCK_GACHA" : std::string(key);
     valuesToFormat = std::move(values);
     DoReplace();
     const auto label = GetNode().Get<engine::Label>();

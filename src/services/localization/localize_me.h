@@ -4,18 +4,19 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/component.h"
+#include "services/localization/text_key.h"
 
 // Keeps the label on its node showing the text of a key, through every change of language.
 class LocalizeMe : public engine::Component {
 public:
-    explicit LocalizeMe(std::string key = {}, engine::FormatArgs values = {})
-        : textToLocalize(std::move(key)), valuesToFormat(std::move(values)) {}
+    explicit LocalizeMe(TextKey key = {}, engine::FormatArgs values = {})
+        : textToLocalize(key), valuesToFormat(std::move(values)) {}
 
     // Binds the label on `node` to a key, adding the component if the node has none.
-    static void Bind(engine::Node& node, const std::string& key, engine::FormatArgs values = {});
+    static void Bind(engine::Node& node, TextKey key, engine::FormatArgs values = {});
 
     // Answers the text now shown, or the key when the node has no label.
-    std::string UpdateLocalizationKey(const std::string& key, engine::FormatArgs values = {});
+    std::string UpdateLocalizationKey(TextKey key, engine::FormatArgs values = {});
     void DoReplace();
 
     void OnCreate() override;

@@ -1,6 +1,6 @@
 #include "services/startup/unified_splash_screen.h"
 
-#include <array>
+#include <iterator>
 
 #include "engine/input/input.h"
 #include "foundation/boot/initialization_manager.h"
@@ -17,9 +17,9 @@ namespace scenes = engine::scenes;
 
 namespace {
 
-constexpr std::array kLoadingTips{"loading_tip_filters",  "loading_tip_hats",     "loading_tip_rarity",
-                                  "loading_tip_powerups", "loading_tip_tumblett", "loading_tip_puzzles",
-                                  "loading_tip_brasswick"};
+constexpr TextKey kLoadingTips[]{"loading_tip_filters",  "loading_tip_hats",     "loading_tip_rarity",
+                                 "loading_tip_powerups", "loading_tip_tumblett", "loading_tip_puzzles",
+                                 "loading_tip_brasswick"};
 
 constexpr double kLogoSeconds = 0.6, kSwellSeconds = 0.1, kTitleSeconds = 0.6;
 constexpr int kShrinkSteps = 10;
@@ -63,7 +63,8 @@ Routine UnifiedSplashScreen::Open() {
     const bool freeSpaceWarn = WarnIfSpaceIsLow(*PopupFreeSpace);
     // The warning can be closed, so the title itself tells what to do.
     loadingTxt->SetText(Localize(freeSpaceWarn ? "loading_scene_free_space_text" : "loading_scene_loading_text"));
-    randomLoadingTip->SetText(Localize(kLoadingTips[engine::random::Cosmetic().Range(0, int{kLoadingTips.size()})]));
+    const TextKey tip = kLoadingTips[engine::random::Cosmetic().Range(0, int{std::size(kLoadingTips)})];
+    randomLoadingTip->SetText(Localize(tip));
     // With too little space the game could not save, so this launch ends here, and no bar says that it goes on.
     startFinished = !freeSpaceWarn;
     if (freeSpaceWarn) progressBG->SetActive(false);

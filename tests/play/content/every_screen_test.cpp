@@ -10,6 +10,7 @@
 #include "foundation/data/rows/machines.h"
 #include "foundation/data/rows/tasks.h"
 #include "gameplay/views/floating_message_behaviour.h"
+#include "screens/hats/popup_hat_selector_controller.h"
 #include "screens/toasts/floating_notify_tasks_behaviour.h"
 #include "screens/toasts/floating_notify_worlds_behaviour.h"
 #include "services/localization/localization_manager.h"
@@ -129,6 +130,10 @@ protected:
         SCOPED_TRACE(screen);
         for (const std::string& popup : OpenPopups()) popupsSeen.insert(popup);
         for (const drive::ShownText& shown : drive::Texts()) ExpectReadable(shown);
+        if (const auto shelf = engine::scenes::FindFirst<PopupHatSelectorController>(); shelf && !hatsSeen_) {
+            ExpectHatsToFit(*shelf);
+            hatsSeen_ = true;
+        }
         for (const drive::Control& control : drive::Controls()) {
             constexpr float kFingertip = 43.5f;
             const Vec2 size = control.rect.Size();
@@ -229,7 +234,24 @@ protected:
         }
     }
 
+    // Every hat's description and hint, in the labels that show them, though the tour tries on only a few.
+    void ExpectHatsToFit(PopupHatSelectorController& shelf) {
+        Label& description = *shelf.hatDescription;
+        Label& hint = *shelf.unlockHintText;
+        const std::string shownDescription = description.Text(), shownHint = hint.Text();
+        for (const Hat& hat : DAO::Data().Items.Hat) {
+            description.SetText(Localize(hat.description));
+            ExpectReadable("PopupHatSelector/Description " + hat.id, description);
+            if (hat.howToUnlock.empty()) continue;
+            hint.SetText(Localize(hat.howToUnlock));
+            ExpectReadable("PopupHatSelector/Hint " + hat.id, hint);
+        }
+        description.SetText(shownDescription);
+        hint.SetText(shownHint);
+    }
+
     std::set<std::string> popupsSeen;
+    bool hatsSeen_ = false;
 
 private:
     // Once, however many screens show it.
@@ -294,6 +316,7 @@ TEST_P(EveryScreenTest, IsReadableAndTouchableIn) {
     ExpectToFit("PopupCollectEgg", "Description", descriptions);
     ExpectToFit("PopupCollectionItem", "Title", names);
     ExpectToFit("PopupCollectionItem", "Description", descriptions);
+    EXPECT_TRUE(hatsSeen_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenTest,

@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
 
 #include "engine/core/json.h"
@@ -223,16 +224,28 @@ TEST_F(CrossPromoTest, APictureThatWouldKeepTheDecoderBusyIsRefusedInOneLineWhil
     }
 }
 
-TEST_F(CrossPromoTest, APictureIsStoredAndDecodedOffTheFrame) {
+TEST_F(CrossPromoTest, APictureIsStoredAndDecodedNeitherOnTheFrameNorWhereTheSavesAre) {
     Offer({App("kites")});
     int framesThatStoredIt = 0;
-    // The pictures' thread is held while each frame runs, so that what a frame does itself stands apart.
+    bool savesWaitedForPictures = false;
+    // The pictures' thread is held while each frame runs and the saves' thread catches up, so that what those two do
+    // stands apart.
     options.aroundFrame = [&](const std::function<void()>& frame) {
+        if (savesWaitedForPictures) return frame();
         std::promise<void> release;
-        engine::worker::Post([held = release.get_future().share()] { held.wait(); }, engine::worker::Lane::Pictures);
+        const auto holding = std::make_shared<std::atomic<bool>>(true);
+        engine::worker::Post(
+            [held = release.get_future().share(), holding] {
+                // The bound only keeps a thread shared with the saves from hanging the test.
+                held.wait_for(std::chrono::seconds(30));
+                *holding = false;
+            },
+            engine::worker::Lane::Pictures);
         const std::string file = Files().DataPath("crosspromo/kites/ad.png");
         const bool stored = Files().Exists(file);
         frame();
+        engine::worker::Post([] {}).Wait();
+        savesWaitedForPictures = !*holding;
         framesThatStoredIt += !stored && Files().Exists(file);
         release.set_value();
     };
@@ -240,6 +253,7 @@ TEST_F(CrossPromoTest, APictureIsStoredAndDecodedOffTheFrame) {
     Step(10);
     EXPECT_TRUE(CanTap("Promotion/Close"));
     EXPECT_EQ(framesThatStoredIt, 0);
+    EXPECT_FALSE(savesWaitedForPictures);
 }
 
 TEST_F(CrossPromoTest, APictureIsFetchedOnceAndARefusalHoldsUntilTheConfigurationChanges) {
@@ -343,6 +357,29 @@ TEST_F(CrossPromoTest, PlacementsAnimateAndKeepTheirSpacing) {
     Skip(180);
     Tap("Popping popup");
     EXPECT_TRUE(CanTap("PromoPopup/GoToGame"));
+}
+
+TEST_F(CrossPromoTest, OnlyTheFullScreenPictureWaitsDecodedAndAnotherIsDecodedAsItShows) {
+    std::vector<std::string> decodes;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
+        if (line.ends_with(" to show it")) decodes.emplace_back(line);
+    });
+    auto kites = App("kites");  // Full screen, large banner and popup, each of its own file here.
+    kites.media[1].filename = "banner.png";
+    kites.media[2].filename = "popup.png";
+    Offer({kites});
+    for (const char* file : {"banner.png", "popup.png"}) server.Route(std::string("/cdn/kites/") + file, picture);
+    StartWith(OnLaunch(1));
+    Template("CrossPromo/Example").Instantiate();
+    Tap("Full screen");
+    EXPECT_TRUE(CanTap("PromoFullscreen/Close"));
+    EXPECT_THAT(decodes, IsEmpty());
+    Tap("PromoFullscreen/Close");
+
+    Tap("Popup");
+    Step(0.1);
+    EXPECT_TRUE(CanTap("PromoPopup/GoToGame"));
+    EXPECT_THAT(decodes, ElementsAre(EndsWith("/crosspromo/kites/popup.png to show it")));
 }
 
 TEST_F(CrossPromoTest, TheChoiceFollowsTheWeightsAndPassesOverInstalledGames) {

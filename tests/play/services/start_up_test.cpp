@@ -1,5 +1,6 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "foundation/data/dao.h"
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/stand_in_attribution.h"
 #include "platform/desktop/stand_in_consent.h"
@@ -101,6 +102,20 @@ TEST_F(StartUpTest, ThePrivacyQuestionsFitInEveryLanguageAndKeepFrenchMarksBesid
         Tap("Accept");
         Tap("Key1");
         expectAllToFit();
+    }
+}
+
+TEST_F(StartUpTest, ThePrivacyNoticeNamesTheGameByTheTitleOfItsLanguage) {
+    for (const auto& language :
+         {"English", "Russian", "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean", "Thai", "German"}) {
+        options.language = language;
+        options.now = kInEurope;
+        Launch(Profile().Pref("HasShownGDPR", 0));
+        Step(2.6);
+        const Localization* title =
+            FindRow(DAO::Data().Internationalization.Localization, &Localization::key, "game_title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_THAT(TextAt("Notice"), StartsWith(title->*Localization::ColumnOf(language))) << language;
     }
 }
 

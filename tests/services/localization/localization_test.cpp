@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/widgets/label.h"
 #include "platform/device_facts.h"
 #include "services/localization/line_breaks.h"
@@ -38,6 +39,22 @@ TEST_F(LocalizationTest, KeysIgnoreCaseAndPlaceholdersAreFilled) {
     EXPECT_THAT(Localize("egg_general_singular"), testing::StartsWith("an an"));
     platform::Prefs().SetInt("NoText", 0);
     EXPECT_EQ(Localize("hello"), "");
+}
+
+// A label asks again at every change of language; the log names a missing key only the first time.
+TEST_F(LocalizationTest, AKeyThatNoSheetHasIsLoggedOnce) {
+    std::vector<std::string> warnings;
+    const engine::log::Listener listener([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warning && line.find("unwritten") != std::string_view::npos) {
+            warnings.emplace_back(line);
+        }
+    });
+    Boot();
+    engine::Node& label = NewLabel();
+    LocalizeMe::Bind(label, "Unwritten_Popup_Title");
+    Texts().ChangeLanguage("German");
+    EXPECT_EQ(TextOf(label), "unwritten_popup_title");
+    EXPECT_EQ(warnings.size(), 1U);
 }
 
 TEST_F(LocalizationTest, TheDeviceChoosesOnlyTheFirstLanguageAndAnUnknownOneIsEnglish) {
