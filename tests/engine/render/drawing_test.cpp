@@ -228,6 +228,7 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
         {"やっと完ぺきな見た目のおもちゃね！", {"見た目の"}},
         {"どのアドレスでも真ん中で丸くなるの。", {"真ん中で"}},
         {"タンブレッタ中に話し相手がほしいときに。", {"話し相手が"}},
+        {"データが失われるおそれがあります。", {"おそれ"}},
         {"หาได้จากกาชาปองภารกิจประจำวัน!", {"ภารกิจประจำวัน!"}},
         {"มาสะสมของเล่นให้ครบ แล้วครองอาร์เคดนี้ด้วยกัน!", {"อาร์เคด"}},
         {"やっとプライドと同じ高さのぼうしね。", {"プライドと", "高さの", "ぼうしね。"}},
@@ -240,7 +241,7 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
         {"女王はもっとおもちゃをご所望よ！", {"女王は", "もっと"}},
     };
     engine::SetNames({"奇妙博物館", "奇观博物馆", "怪奇博物馆大展厅", "อินเทอร์เว็บ"});
-    engine::SetWholeWords({"头号", "อาร์เคด", "กาชาปอง", "ประจำวัน"});
+    engine::SetWholeWords({"头号", "อาร์เคด", "กาชาปอง", "ประจำวัน", "おそれ"});
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
     Label& probe = theme::Text(canvas, "Probe", {}, At::Sized(400, 40));
     for (const auto& [marked, pieces] : cases) {

@@ -1,5 +1,4 @@
 #include <map>
-#include <mutex>
 #include <set>
 
 #include "engine/render/draw_order.h"
@@ -9,6 +8,7 @@
 #include "gameplay/content/items_helper.h"
 #include "gameplay/entities/contexts.h"
 #include "gameplay/views/floating_message_behaviour.h"
+#include "support/log_lines.h"
 #include "support/machine_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/util/util.h"
@@ -198,21 +198,13 @@ TEST_F(ClawTest, AGrabbedEggGoesToTheSlotAndTheNextOneDropsBack) {
 TEST_F(ClawTest, ACoinPaysAShareOfTheHatchingPriceAndAGemItsAmount) {
     StartWith(Profile().TutorialDone().Coins(0).Gems(0).Items({"COIN_01", "GEM_01"}));
     const int cost = EggTime::GetCoinCost(0, "COMMON", 0.99f);
-    std::mutex linesMutex;  // The save's worker logs too.
-    std::vector<std::string> lines;
-    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
-        const std::scoped_lock lock(linesMutex);
-        lines.emplace_back(line);
-    });
+    LogLines log;
     GrabNearest("Coin");
     WaitForPopup("PopupGetCoin");
     EXPECT_THAT(Player().coins, AllOf(Ge(cost / 5), Le(cost * 2 / 5)));
-    {
-        const std::scoped_lock lock(linesMutex);
-        EXPECT_THAT(lines, Contains(StartsWith(fmt::format("A coin pays {} coins: between 0.2 and 0.4 of {}, the price "
-                                                           "of hatching a COMMON egg with 0 toys",
-                                                           Player().coins, cost))));
-    }
+    EXPECT_THAT(log.Lines(), Contains(StartsWith(fmt::format("A coin pays {} coins: between 0.2 and 0.4 of {}, the "
+                                                             "price of hatching a COMMON egg with 0 toys",
+                                                             Player().coins, cost))));
     Tap("PopupGetCoin/Close");
 
     GrabNearest("Gem");
@@ -229,18 +221,13 @@ TEST_F(ClawTest, ACoinGrabbedInTheTutorialIsAShareOfItsFixedPrice) {
     ItemsHelper::CreateCoin(DAO::Data().Items.Coin.at(0), *Contexts::sharedInstance().game);
     Step(2);
     const int before = Player().coins;
-    std::mutex linesMutex;
-    std::vector<std::string> lines;
-    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
-        const std::scoped_lock lock(linesMutex);
-        lines.emplace_back(line);
-    });
+    LogLines log;
     GrabNearest("Coin");
     WaitForPopup("PopupGetCoin");
     const int paid = Player().coins - before;
     EXPECT_THAT(paid, AllOf(Ge(2), Le(4)));
-    const std::scoped_lock lock(linesMutex);
-    EXPECT_THAT(lines, Contains(StartsWith(fmt::format("A coin pays {} coins: between 0.2 and 0.4 of 10,", paid))));
+    EXPECT_THAT(log.Lines(),
+                Contains(StartsWith(fmt::format("A coin pays {} coins: between 0.2 and 0.4 of 10,", paid))));
 }
 
 TEST_F(ClawTest, APinataIsHeldPaysAtEachTapAndBursts) {
