@@ -324,8 +324,8 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color colo
             shrinkTo(kSmallestSize);
         }
     }
-    if (wrap_ && !overflows && HasChineseOrJapanese(text)) BalanceLines();
     fontSize = trying;
+    if (wrap_ && !overflows && HasChineseOrJapanese(text)) BalanceLines();
     thickening_ = HasAsianLetters(text) ? 0 : fontSize * kThickening;
     missesGlyphs = pango_layout_get_unknown_glyphs_count(layout) > 0;
     padding = std::ceil(outline_ + fontSize * 0.3f);

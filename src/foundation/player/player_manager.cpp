@@ -91,11 +91,15 @@ void PlayerManager::InitializePlayer() {
         player.tutorialStep = PlayerData::kTutorialDoneStep;
     } else {
         // The tutorial starts over, and needs its coins again. Until it is finished, this device has not seen it
-        // finished: else the record that it begins would be taken for a damaged one at the next start.
+        // finished: else the record that it begins would be taken for a damaged one at the next start. That is on disk
+        // before the record is, so that a kill between the two writes cannot leave them at odds.
         Prefs().DeleteKey(kResettingKey);
         Prefs().DeleteKey(kFirstRunCoinsKey);
-        Prefs().DeleteKey(tutorial_flags::kFinished);
-        Prefs().DeleteKey(tutorial_flags::kEverFinished);
+        if (Prefs().HasKey(tutorial_flags::kFinished) || Prefs().HasKey(tutorial_flags::kEverFinished)) {
+            Prefs().DeleteKey(tutorial_flags::kFinished);
+            Prefs().DeleteKey(tutorial_flags::kEverFinished);
+            Prefs().Flush();
+        }
         player = PlayerData();
     }
     EnsureDailyTasks(false);

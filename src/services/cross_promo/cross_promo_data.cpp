@@ -22,10 +22,16 @@ constexpr std::array<SizeNames, 7> kSizeNames{{
     {"Icon", "ICON_128x128"},
 }};
 
+// A game's id and a picture's name make a path in the cache, and so are quoted whole in the log.
+bool IsSafeName(std::string_view name) {
+    constexpr std::size_t kLongestFileName = 255;  // What file systems take.
+    return platform::IsPlainFileName(name) && name.size() <= kLongestFileName;
+}
+
 void DropUnsafeNames(std::vector<CrossPromoPromotedApplication>& apps) {
-    std::erase_if(apps, [](const auto& app) { return !platform::IsPlainFileName(app.id); });
+    std::erase_if(apps, [](const auto& app) { return !IsSafeName(app.id); });
     for (CrossPromoPromotedApplication& app : apps)
-        std::erase_if(app.media, [](const auto& media) { return !platform::IsPlainFileName(media.filename); });
+        std::erase_if(app.media, [](const auto& media) { return !IsSafeName(media.filename); });
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void CrossPromoItem::HideItem(AdDirection direction) {
 
 void CrossPromoItem::GoToGame() {
     const std::string url = _adApp.GetStoreURL();
-    log::Info("[CrossPromo] open url: {}", url);
+    log::Info("[CrossPromo] open url: {}", platform::ReplyStart(url));
     OpenLinkThroughMinorGate(url);
 }
 
@@ -66,10 +66,10 @@ Routine CrossPromoItem::TrackImpression(std::string appName, std::string uri) {
     const platform::HttpResponse& reply = call.Response();
     if (reply.Failed()) {
         log::Error("[CrossPromo] Impression tracking {}: {} for app: {}", reply.status == 0 ? "Error" : "HTTP Error",
-                   reply.error, appName);
+                   reply.error, platform::ReplyStart(appName));
     } else {
         log::Info("[CrossPromo] Impression tracking Received: {} for app: {}", platform::ReplyStart(reply.text),
-                  appName);
+                  platform::ReplyStart(appName));
     }
 }
 

@@ -180,7 +180,7 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
     if (!media) {
         co_return log::Info(
             "[CrossPromo]  Can't prepare next ad for placement: {}. There are no media of such a size for app {}",
-            NameOf(imageSize), app->name);
+            NameOf(imageSize), platform::ReplyStart(app->name));
     }
 
     CrossPromo::CrossPromoNextAdSetup::AdInfo ad{*app, *media};
@@ -199,7 +199,8 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
 
     const bool downloaded = media_cache::CheckIfMediaFileDownloaded(ad.app, ad.media);
     log::Info("[CrossPromo] Next ad for placement: {} would be for app: {} and media: {} ({})", NameOf(imageSize),
-              ad.app.name, ad.media.filename, downloaded ? "already downloaded" : "requesting file");
+              platform::ReplyStart(ad.app.name), ad.media.filename,
+              downloaded ? "already downloaded" : "requesting file");
     preparing_.insert(path);
     const auto picture = std::make_shared<PictureFile>(
         PictureFile{.folder = media_cache::FolderOf(ad.app), .path = path, .keepPixels = KeepsPixels(imageSize)});
@@ -212,7 +213,7 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
         if (reply.Failed() || reply.text.empty()) {
             preparing_.erase(path);
             failedDownloads_.insert(url);
-            co_return log::Warning("[CrossPromo] can't download {}: {}", url,
+            co_return log::Warning("[CrossPromo] can't download {}: {}", platform::ReplyStart(url),
                                    reply.Failed() ? reply.error : "the reply is empty");
         }
         picture->downloaded = reply.text;
@@ -220,7 +221,7 @@ Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
     co_await engine::worker::Run([picture] { picture->StoreAndDecode(); }, engine::worker::Lane::Pictures);
     preparing_.erase(path);
     if (!picture->failure.empty()) co_return log::Warning("[CrossPromo] {}", picture->failure);
-    if (!downloaded) log::Info("[CrossPromo] image url {} saved to {}", url, path);
+    if (!downloaded) log::Info("[CrossPromo] image url {} saved to {}", platform::ReplyStart(url), path);
     if (!picture->accepted) {
         log::Warning("[CrossPromo] failed to load texture from {}: {}", path, picture->refusal);
         co_return refused_.Add(url);

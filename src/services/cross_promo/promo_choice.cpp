@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "platform/http.h"
 #include "platform/native_bridge.h"
 
 namespace BrasswickCrossPromo {
@@ -53,7 +54,8 @@ bool CheckGooglePackageForInstall(const std::string& googlePackageName) {
     try {
         return platform::Native().IsAppInstalled(googlePackageName);
     } catch (const std::exception& failure) {
-        log::Warning("[CrossPromo] can't test if {} app installed. Reason: {}", googlePackageName, failure.what());
+        log::Warning("[CrossPromo] can't test if {} app installed. Reason: {}", platform::ReplyStart(googlePackageName),
+                     failure.what());
         return false;
     }
 }

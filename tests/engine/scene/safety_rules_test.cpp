@@ -1,5 +1,6 @@
 #include <atomic>
 #include <future>
+#include <thread>
 
 #include "engine/core/timer.h"
 #include "engine/core/worker.h"
@@ -273,12 +274,16 @@ TEST_F(SafetyRulesTest, ACancelledJobThatHasNotBegunNeverRuns) {
 }
 
 TEST_F(SafetyRulesTest, ASaveNeverWaitsBehindAPicture) {
+    std::thread::id saves;
+    engine::worker::Post([&saves] { saves = std::this_thread::get_id(); }).Wait();
     std::promise<void> saved;
     std::atomic<bool> savedWhileThePictureWaited = false;
     engine::worker::Post(
-        [&savedWhileThePictureWaited, written = saved.get_future().share()] {
-            // The bound only keeps one shared thread from hanging the test; the order is what is checked.
-            savedWhileThePictureWaited = written.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        [&savedWhileThePictureWaited, saves, written = saved.get_future().share()] {
+            // On the saves' own thread the save could never run while this waits.
+            if (std::this_thread::get_id() == saves) return;
+            written.wait();
+            savedWhileThePictureWaited = true;
         },
         engine::worker::Lane::Pictures);
     engine::worker::Post([&saved] { saved.set_value(); });

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <future>
+#include <thread>
 
 #include "engine/core/json.h"
 #include "engine/core/worker.h"
@@ -232,12 +233,14 @@ TEST_F(CrossPromoTest, APictureIsStoredAndDecodedNeitherOnTheFrameNorWhereTheSav
     // stands apart.
     options.aroundFrame = [&](const std::function<void()>& frame) {
         if (savesWaitedForPictures) return frame();
+        std::thread::id saves;
+        engine::worker::Post([&saves] { saves = std::this_thread::get_id(); }).Wait();
         std::promise<void> release;
         const auto holding = std::make_shared<std::atomic<bool>>(true);
         engine::worker::Post(
-            [held = release.get_future().share(), holding] {
-                // The bound only keeps a thread shared with the saves from hanging the test.
-                held.wait_for(std::chrono::seconds(30));
+            [held = release.get_future().share(), holding, saves] {
+                // Held on the saves' own thread, it would hold them up for good.
+                if (std::this_thread::get_id() != saves) held.wait();
                 *holding = false;
             },
             engine::worker::Lane::Pictures);
@@ -322,6 +325,28 @@ TEST_F(CrossPromoTest, AConfigurationIsLoggedOnlyByItsStartAndAnOverlongOneIsRef
     Step(0.2);
     EXPECT_EQ(platform::Prefs().GetString(CrossPromoManager::PlayPrefsJsonKey), stored);
     EXPECT_THAT(errors.Take(), ElementsAre("[CrossPromo] API Error: The reply is longer than 262144 bytes"));
+}
+
+TEST_F(CrossPromoTest, TheNamesAndAddressesThatAConfigurationGivesAreLoggedOnlyByTheirStart) {
+    std::vector<std::string> lines;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
+        if (line.starts_with("[CrossPromo]")) lines.emplace_back(line);
+    });
+    std::string letters;
+    for (int i = 0; i < 8'000; ++i) letters += "é";
+    auto kites = App("kites");
+    kites.name = letters;
+    kites.clickUrl = "https://example.com/" + letters;
+    // A name that no file system takes is no picture of the cache, and is not quoted either.
+    kites.media.push_back({std::string(20'000, 'f'), "INTERSTITIAL_LANDSCAPE_2048x1536", true});
+    Offer({kites});
+    Launch(OnLaunch(3));
+    Step(10);
+    Tap("GoToGame");
+    ASSERT_THAT(platform::Calls().Take(platform::CallKind::Link), ElementsAre(kites.clickUrl));
+    EXPECT_THAT(lines, Contains(HasSubstr("would be for app: éé")));
+    EXPECT_THAT(lines, Contains(HasSubstr("open url: https://example.com/éé")));
+    EXPECT_THAT(lines, Each(SizeIs(Le(300))));
 }
 
 TEST_F(CrossPromoTest, AnHourOldConfigurationIsReplacedAndItsPicturesArePruned) {
