@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "framework/variables/save_manager.h"
 
 namespace Brasswick::OrvelFramework {
@@ -95,7 +96,9 @@ bool SaveManager::VariablesAssimilation(const std::vector<OperationOnVariable>& 
     for (const OperationOnVariable& operation : operations) {
         const auto id = operation.guidVariable();
         if (!id) {
-            engine::log::Error("\"{}\" is not the id of a variable", operation.idVariable);
+            constexpr std::size_t kMostQuoted = 100;  // A server's text, of any length.
+            engine::log::Error("\"{}\" is not the id of a variable",
+                               engine::TextStart(operation.idVariable, kMostQuoted));
             return false;
         }
         VariableBase* variable = GetPersistentVariableBase(*id);

@@ -2,6 +2,8 @@
 
 #include "engine/audio/play_record.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "framework/variables/save_manager.h"
 #include "platform/device_facts.h"
@@ -115,6 +117,7 @@ TEST_F(CodeFieldTest, AnAnswerInTheFieldIsNeverRedeemedAsACode) {
 
 TEST_F(CodeFieldTest, ACodeThatAServerItNeededLeftUnansweredIsNoConnectionWithinTheCodesTime) {
     constexpr std::chrono::milliseconds kShortCodeTime{500};
+    constexpr std::chrono::milliseconds kCheatsCodeTime{3000};
     const TestServer::Reply drip{.drips = true};
     const auto dripping = [&](const auto&) { return drip; };
     const struct {
@@ -123,6 +126,8 @@ TEST_F(CodeFieldTest, ACodeThatAServerItNeededLeftUnansweredIsNoConnectionWithin
         std::size_t cheatsAsked;
     } cases[]{
         {true, Connected().StallsAreGivenUpAfter(1), 1},
+        // The cheats server gets what is left of the code's time, however long a stall may last.
+        {true, Connected().CodesGiveUpAfter(kCheatsCodeTime), 1},
         // The rewards server takes all the code's time, so the cheats server is not asked.
         {false, Connected().CodesGiveUpAfter(kShortCodeTime), 0},
     };
@@ -167,6 +172,38 @@ TEST_F(CodeFieldTest, AServerCheatIsAppliedAndCountedOnlyWhenItIsWhole) {
     EXPECT_EQ(Player().premiumCurrency, 14);
     EXPECT_EQ(Variable("Inventory:Tokens"), "35");
     EXPECT_EQ(Prefs().GetString("CEMS"), R"({"rich":2,"unknown":1})");
+}
+
+// A cheat's names and placeholders are the server's, of any length; the log and the toasts quote their start.
+TEST_F(CodeFieldTest, EveryLongTextOfAServersCheatIsLoggedAndToldByItsStart) {
+    std::string rant;
+    while (rant.size() < 30'000) rant += "é卵🥚";
+    std::string placeholders;
+    while (placeholders.size() < 30'000) placeholders += "%%1%% ";
+    StartWith(Connected());
+    const std::string tokens =
+        Brasswick::OrvelFramework::SaveManager::GetPersistentVariableBase("Inventory:Tokens")->StringIdVariable();
+    Call unknownClass = CallOf("GiveGems", {1});
+    unknownClass.classGUID = rant;
+    Call unknownMethod = CallOf("GiveGems", {1});
+    unknownMethod.methodGUID = rant;
+    ServeCheat("class", {.Methods = {unknownClass}});
+    ServeCheat("method", {.Methods = {unknownMethod}});
+    ServeCheat("variable", {{{rant, "5"}}});
+    ServeCheat("open", {{{tokens, placeholders}}});
+    std::vector<std::string> lines;
+    const engine::log::Listener listener([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    OpenCodeField();
+    for (const char* code : {"class", "method", "variable", "open"}) Redeem(code);
+    errors.Take();
+    EXPECT_EQ(cheatsServer.Requests().size(), 4u);
+    std::vector<std::string> told = Toasts();
+    EXPECT_THAT(told, Contains(testing::StartsWith("Missing parameters: %%1%%,%%1%%")));
+    told.insert(told.end(), lines.begin(), lines.end());
+    for (const std::string& text : told) {
+        EXPECT_LT(text.size(), 300u) << text.substr(0, 300);
+        EXPECT_THAT(engine::ToCodePoints(text), Not(Contains(U'\uFFFD'))) << text.substr(0, 300);
+    }
 }
 
 TEST_F(CodeFieldTest, OnlyACheatThatTookEffectIsCelebrated) {
