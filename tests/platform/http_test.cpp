@@ -85,6 +85,13 @@ TEST_F(HttpTest, AReplyLongerThanItsRequestAllowsIsRefusedWhetherItsLengthIsDecl
     const auto tooLong = refused("/long", "more than 1048576 bytes"),
                tooShort = refused("/longest", "more than 10 bytes");
     EXPECT_THAT(warnings, ElementsAre(tooLong, tooShort, tooLong, tooShort));
+
+    // A picture's address comes from the promotion's configuration, so the log quotes only its start.
+    warnings.clear();
+    auto longAddress = HttpRequest::Get(server.Url("/longest") + "?" + std::string(5000, 'q'));
+    longAddress.mostReplyBytes = 10;
+    Fetch(longAddress);
+    EXPECT_THAT(warnings, ElementsAre(testing::SizeIs(testing::Lt(300))));
 }
 
 TEST(TransferLimitsTest, EveryRequestMayConnectForTenSecondsStallForThirtyAndMoveAllItMayAtASlowMobileRate) {

@@ -95,7 +95,8 @@ private:
     }
 
     void RefuseTooLong() {
-        engine::log::Warning("The reply from {} was refused: it holds more than {} bytes", response_.url, mostBytes_);
+        engine::log::Warning("The reply from {} was refused: it holds more than {} bytes", ReplyStart(response_.url),
+                             mostBytes_);
         response_.text.clear();
         Fail(fmt::format("The reply is longer than {} bytes", mostBytes_));
     }
@@ -103,7 +104,8 @@ private:
     void GiveUp() {
         double seconds = 0;
         curl_easy_getinfo(easy_, CURLINFO_TOTAL_TIME, &seconds);
-        engine::log::Warning("The request to {} ran out of time after {:.1f} s", response_.url, seconds);
+        // An address may come from a server's configuration, so only its start is quoted.
+        engine::log::Warning("The request to {} ran out of time after {:.1f} s", ReplyStart(response_.url), seconds);
         // As if no server had answered: neither the start of a reply nor its status may pass for an answer.
         response_.status = 0;
         response_.text.clear();
