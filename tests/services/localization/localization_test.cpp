@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/widgets/label.h"
 #include "platform/device_facts.h"
 #include "services/localization/line_breaks.h"
@@ -111,6 +112,33 @@ TEST_F(LocalizationTest, TheSpacesThatAllowABreakStayInTheTextButAreNotDrawn) {
     EXPECT_EQ(label.Get<engine::Label>()->ShownText(), tip);
     label.Get<engine::Label>()->SetText(Localize("count", 12) + "\n" + Localize("tip"));
     EXPECT_EQ(label.Get<engine::Label>()->ShownText(), engine::Format(count, 12) + "\n" + tip);
+}
+
+// Words of the game's texts that the dictionaries part, which the list beside the texts keeps whole at any width.
+TEST_F(LocalizationTest, TheGamesOwnWordsStayWholeOnItsLines) {
+    patchData = nullptr;
+    Launch();
+    engine::Label& label = *NewLabel().SetHeight(300).Get<engine::Label>();
+    const std::tuple<const char*, const char*, std::string> cases[]{
+        {"Japanese", "popup_free_space_low_description", "おそれ"},
+        {"Thai", "HAT_UNLOCK_CHECKLIST", "ประจำวัน"},
+    };
+    for (const auto& [language, key, word] : cases) {
+        Texts().ChangeLanguage(language);
+        label.SetText(Localize(key, 10, 100));
+        ASSERT_NE(label.ShownText().find(word), std::string::npos) << key;
+        for (float width = 100; width <= 400; width += 4) {
+            label.GetNode().SetWidth(width);
+            const std::string shown = label.ShownText();
+            const std::size_t begin = shown.find(word);
+            std::size_t at = 0;
+            for (const std::string& line : label.ShownLines()) {
+                at += line.size();
+                EXPECT_FALSE(at > begin && at < begin + word.size())
+                    << width << ": " << engine::Join(label.ShownLines(), "/");
+            }
+        }
+    }
 }
 
 TEST(LineBreaks, SpacesGoBetweenPunctuationOrEvenlyButNeverInsideASlotOrCharacter) {
