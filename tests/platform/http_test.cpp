@@ -88,7 +88,8 @@ TEST_F(HttpTest, AReplyLongerThanItsRequestAllowsIsRefusedWhetherItsLengthIsDecl
 
     // A picture's address comes from the promotion's configuration, so the log quotes only its start.
     warnings.clear();
-    auto longAddress = HttpRequest::Get(server.Url("/longest") + "?" + std::string(5000, 'q'));
+    server.Route("/address", "more than ten bytes");
+    auto longAddress = HttpRequest::Get(server.Url("/address") + "?" + std::string(5000, 'q'));
     longAddress.mostReplyBytes = 10;
     Fetch(longAddress);
     EXPECT_THAT(warnings, ElementsAre(testing::SizeIs(testing::Lt(300))));
