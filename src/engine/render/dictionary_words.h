@@ -16,7 +16,7 @@ struct Stretch {
 // The words of letters, in order; spaces, marks and numbers are left out.
 std::vector<Stretch> DictionaryWords(const std::string& text);
 
-// Japanese phrases, in order: a word with the particles and endings that carry on from it, as "見た目の", between
+// Japanese phrases, in order: a word with the particles and endings that carry on from it, between
 // which a Japanese line breaks best. Each ends before the spaces after it.
 std::vector<Stretch> JapanesePhrases(const std::string& text);
 

@@ -168,7 +168,7 @@ bool IsLonger(const std::string& text, Stretch stretch) {
     return stretch.end > stretch.begin && Next(text, stretch.begin) < stretch.end;
 }
 
-// Words of the game's that the dictionaries part, such as the Thai loanword "อาร์เคด", where the text holds them.
+// The words of the list held whole that the dictionaries part, where the text holds them.
 std::vector<Stretch> WholeWordsIn(const std::string& text) {
     std::vector<Stretch> found;
     for (const std::string& word : RunLocal<WholeWords>().words) {
@@ -192,7 +192,7 @@ std::vector<Stretch> WordsOf(const std::string& text, const std::vector<Stretch>
 }
 
 // Words as the dictionaries find them; but Japanese ones by the phrase, a word with the particles and endings that
-// carry on from it, since a reader takes them in together. A kanji keeps the hiragana that end it, as in "食べた",
+// carry on from it, since a reader takes them in together. A kanji keeps the hiragana that end it,
 // which the dictionary sometimes leaves to the next phrase.
 void AddDictionaryWords(std::vector<Keep>& keeps, const std::string& text, const std::vector<Stretch>& words) {
     if (!Has(text, IsKana)) {
@@ -215,8 +215,8 @@ void AddDictionaryWords(std::vector<Keep>& keeps, const std::string& text, const
     }
 }
 
-// A word and the marks that close it, with the word before, as "所有玩具，": on a line of their own, a word and its
-// mark read as cut off from what they end.
+// A word and the marks that close it, with the word before, as a word and its comma: on a line of their own, a word and
+// its mark read as cut off from what they end.
 void AddWordsBeforeMarks(std::vector<Keep>& keeps, const std::string& text, const std::vector<Stretch>& words) {
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i - 1].end != words[i].begin) continue;
@@ -226,8 +226,8 @@ void AddWordsBeforeMarks(std::vector<Keep>& keeps, const std::string& text, cons
     }
 }
 
-// A word of a script written with spaces that opens a paragraph, with the letter after it, as in "Tumbletta 会": alone
-// on the first line, it would read as a heading.
+// A word of a script written with spaces that opens a paragraph, with the letter after it, as a Latin name before
+// Chinese: alone on the first line, it would read as a heading.
 void AddOpeningWords(std::vector<Keep>& keeps, const std::string& text) {
     for (std::size_t start = 0; start < text.size(); start = text.find('\n', start) + 1) {
         std::size_t at = start;
@@ -261,7 +261,7 @@ void AddHyphenedWords(std::vector<Keep>& keeps, const std::string& text) {
 }
 
 // What never opens a line, with what it follows: a Thai mark such as "ๆ", even after a space, and a Japanese particle
-// after a closing bracket or quote, as "を" in "「つかむ」を".
+// after a closing bracket or quote, as "を" after "」".
 void AddFollowers(std::vector<Keep>& spans, const std::string& text) {
     const std::vector<Letter> letters = LettersOf(text);
     for (std::size_t i = 1; i < letters.size(); ++i) {
@@ -345,7 +345,7 @@ std::vector<Keep> Joined(const std::string& text) {
             onlyKana = onlyKana && IsKana(character);
         }
         const bool paragraphEnd = character == 0 || character == '\n';
-        // A sentence of a kana or two, as "あら。", keeps the letters before it; a Chinese one stands on its own.
+        // A sentence of a kana or two keeps the letters before it; a Chinese one stands on its own.
         const std::size_t inSentence = letters.size() - sentence;
         if ((paragraphEnd || EndsSentence(character)) && IsChineseOrJapanese(lastLetter) &&
             (inSentence > 3 || (onlyKana && inSentence > 0 && letters.size() > 3))) {
