@@ -1,10 +1,10 @@
 #include "framework/cheats/codes/password_controller.h"
 
+#include "engine/core/strings.h"
 #include "engine/widgets/input_field.h"
 #include "framework/cheats/codes/typed_code.h"
 #include "framework/cheats/overlays/pointer_input.h"
 #include "platform/device_facts.h"
-#include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/privacy/ccpa.h"
@@ -24,6 +24,13 @@ constexpr const char* kOverlaySetting = "cheats.pointerOverlayCode";
 constexpr const char* kOnlyPointersSetting = "cheats.pointerOverlayOnlyPointersCode";
 
 constexpr const char* kNothingForYou = "u.u";
+
+// A reply is shown in the field, which holds as many letters as may be typed into it.
+constexpr std::size_t kMostShownLetters = 120;  // For a field that sets no limit of its own.
+
+std::size_t LettersShownIn(Ref<InputField> field) {
+    return field && field->characterLimit > 0 ? static_cast<std::size_t>(field->characterLimit) : kMostShownLetters;
+}
 
 // In the run's time, since every field of every scene shares it.
 struct Debounce {
@@ -81,7 +88,8 @@ void PasswordController::OnRewardSuccess(const std::optional<RewardResponse>& re
     Prefs().Flush();  // Before the reward is saved, so that killing the game cannot earn it twice.
     CheckExistingRewardBundlesAndDo(*reward);
     isCheatBeingProcessed = false;
-    Answer(platform::ReplyStart(reward->reply), Outcome::Granted);
+    Answer(engine::FirstLetters(reward->reply, LettersShownIn(_inputField ? _inputField : _inputFieldUI)),
+           Outcome::Granted);
 }
 
 void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& reward) {
