@@ -110,8 +110,7 @@ TEST_F(CodeFieldTest, AnAnswerOfTheServerIsShownWholeOrByItsFirstLetters) {
     OpenCodeField();
     for (const auto& [reply, shown] : answers) {
         rewardsServer.Route(kClaim, R"({"game":"Tumbletta","reply":")" + reply + R"(","bundles":[]})");
-        Prefs().DeleteKey("CodesUsed");
-        Redeem("gift");
+        Redeem("gift" + std::to_string(rewardsServer.Requests().size()));
         EXPECT_EQ(TextAt("Code/Text"), shown);
     }
 }
