@@ -37,9 +37,10 @@ protected:
 };
 
 // Walks the kills by the writes: the game is killed just after each write, from the tap that sends the code until its
-// answer has been saved, and launched again from what that write left on disk, at once or after a launch closed on the
-// splash and one killed there. Each launch holds the code used and its gift paid, and answers the code again with
-// "u.u", or holds neither, and pays the gift once when the code is entered again.
+// answer has been saved, and launched again from what that write left on disk: into play at once, or after a launch
+// closed on the splash, or after one sent to the background there and killed. Each launch that plays holds the code
+// used and its gift paid, and answers the code again with "u.u", or holds neither, and pays the gift once when the code
+// is entered again.
 TEST_F(CodeKillPointsTest, EveryWriteAroundACodesAnswerLeavesTheCodeUsedAndPaidOrNeither) {
     rewardsServer.Route(kClaim, kGift);
     StartWith(Connected().Coins(100).Gems(5));
@@ -58,17 +59,23 @@ TEST_F(CodeKillPointsTest, EveryWriteAroundACodesAnswerLeavesTheCodeUsedAndPaidO
     ASSERT_EQ(Age(), kGiftedAge);
 
     const std::vector<DiskState> states = history.States();
+    enum class Launch { Straight, ClosedOnTheSplash, KilledOnTheSplash };
+    const std::pair<Launch, const char*> launches[]{{Launch::Straight, "straight into play"},
+                                                    {Launch::ClosedOnTheSplash, "after one closed on the splash"},
+                                                    {Launch::KilledOnTheSplash, "after one killed on the splash"}};
     for (int killedAt = 0; killedAt < std::ssize(states); ++killedAt) {
-        for (const bool closedOnTheSplash : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "killed after write " << killedAt << " of " << states.size()
-                                            << (closedOnTheSplash ? ", then closed and killed on the splash" : ""));
+        for (const auto& [launch, name] : launches) {
+            SCOPED_TRACE(testing::Message()
+                         << "killed after write " << killedAt << " of " << states.size() << ", launched " << name);
             RelaunchAfterAKill(states[killedAt]);
-            if (closedOnTheSplash) {
+            if (launch != Launch::Straight) {
                 Step(0.5);
-                Relaunch();
-                Step(0.5);
-                game->Pause();
-                RelaunchAfterAKill();
+                if (launch == Launch::ClosedOnTheSplash) {
+                    Relaunch();
+                } else {
+                    game->Pause();
+                    RelaunchAfterAKill();
+                }
             }
             EnterMachine();
             const Goods before = Held();
