@@ -79,6 +79,7 @@ void PlayerManager::OnStart() {
     loadedSaveTime_ = player.LastSavedTime;
     PlayOnWithADamagedTutorial(Origin::SaveFile);
     InitializePlayer();
+    OnRecordLoaded.Raise();
     GrantFirstRunCoins();
     RewardEarlyPlayer();
     ApplyQualityLevel();
