@@ -39,6 +39,8 @@ PlayerData::Ids& TransactionsGranted() {
 // Only those that the store may deliver again need to be known.
 void DropTransactionsTheStoreHasForgotten() {
     std::erase_if(TransactionsGranted(), [](const std::string& id) { return !Purchases().MayDeliverAgain(id); });
+    if (Prefs().HasKey(kLastGrantedKey) && !Purchases().MayDeliverAgain(Prefs().GetString(kLastGrantedKey)))
+        Prefs().DeleteKey(kLastGrantedKey);
 }
 
 bool WasGranted(const std::string& transactionId) {

@@ -314,25 +314,37 @@ INSTANTIATE_TEST_SUITE_P(Store, PurchaseKillPointsTest, testing::ValuesIn(kPurch
 // A transaction that the store delivers again is granted only if the record does not name it, and the record names only
 // those that the store may still deliver.
 TEST_F(KillWalkTest, TheRecordNamesOnlyTheTransactionsThatTheStoreMayDeliverAgain) {
-    StartWith(Regular());
-    const std::string waiting = Store().Charge("com.brasswick.tumbletta.gemstiny");
-    PlayerManager::Instance()->GetPlayer().transactionsGranted = {waiting, "test-forgotten"};
-    PlayerManager::Instance()->SavePlayerOnExit();
-    const int gems = Gems();
+    // Older versions marked the last transaction granted in the preferences, after the save that held its goods.
+    for (const bool markedByAnOlderVersion : {false, true}) {
+        SCOPED_TRACE(markedByAnOlderVersion ? "marked by an older version" : "named by the record");
+        StartWith(Regular());
+        const std::string waiting = Store().Charge("com.brasswick.tumbletta.gemstiny");
+        if (markedByAnOlderVersion) {
+            platform::Prefs().SetString("LastGrantedTransaction", waiting);
+        } else {
+            Player().transactionsGranted = {waiting, "test-forgotten"};
+        }
+        PlayerManager::Instance()->SavePlayerOnExit();
+        platform::Prefs().Flush();
+        const int gems = Gems();
 
-    RelaunchAfterAKill();
-    EnterMachine();
-    PlayOn();
-    EXPECT_EQ(Gems(), gems) << "a transaction that the record names is not granted again";
-    EXPECT_FALSE(Store().MayDeliverAgain(waiting));
-    EXPECT_THAT(Player().transactionsGranted, testing::ElementsAre(waiting)) << "one that the store forgot is dropped";
+        RelaunchAfterAKill();
+        EnterMachine();
+        PlayOn();
+        EXPECT_EQ(Gems(), gems) << "a transaction granted before is not granted again";
+        EXPECT_FALSE(Store().MayDeliverAgain(waiting));
+        const PlayerData::Ids stillDeliverable{waiting};
+        EXPECT_EQ(Player().transactionsGranted, markedByAnOlderVersion ? PlayerData::Ids{} : stillDeliverable)
+            << "one that the store forgot is dropped";
 
-    Tap("StoreButton");
-    Tap("gemstiny/Buy");
-    Tap("DeviceSheets/Buy");
-    PlayOn();
-    EXPECT_EQ(Gems(), gems + 20);
-    EXPECT_THAT(Player().transactionsGranted, testing::ElementsAre(testing::Not(waiting))) << "only the new sale";
+        Tap("StoreButton");
+        Tap("gemstiny/Buy");
+        Tap("DeviceSheets/Buy");
+        PlayOn();
+        EXPECT_EQ(Gems(), gems + 20);
+        EXPECT_THAT(Player().transactionsGranted, testing::ElementsAre(testing::Not(waiting))) << "only the new sale";
+        EXPECT_FALSE(platform::Prefs().HasKey("LastGrantedTransaction"));
+    }
 }
 
 // The store is told only once a save holds the goods: on a full disk it keeps the purchase, and delivers it again.
