@@ -43,8 +43,20 @@ TEST_F(CodeFieldTest, ACodeGrantsOnceHoweverItIsRetyped) {
     }
     EXPECT_EQ(Player().coins, 150);
     EXPECT_EQ(Player().premiumCurrency, 15);
-    EXPECT_EQ(Prefs().GetString("CodesUsed"), "biggift,gift,");
+    EXPECT_THAT(PlayerManager::Instance()->GetUsedPasscodes(), ElementsAre("gift"));
+    EXPECT_EQ(Prefs().GetString("CodesUsed"), "biggift,");
     EXPECT_TRUE(cheatsServer.Requests().empty());
+}
+
+// Older versions kept the used codes only in the preferences.
+TEST_F(CodeFieldTest, ACodeThatAnOlderVersionUsedPaysNothing) {
+    rewardsServer.Route(kClaim, kGift);
+    StartWith(Connected().Coins(100).Gems(5).Pref("CodesUsed", "old,gift,"));
+    OpenCodeField();
+    Redeem("gift");
+    EXPECT_EQ(TextAt("Code/Text"), "u.u");
+    EXPECT_EQ(Player().coins, 100);
+    EXPECT_EQ(Player().premiumCurrency, 5);
 }
 
 TEST_F(CodeFieldTest, EachFailureGetsItsAnswerAndChangesNothing) {
@@ -68,6 +80,7 @@ TEST_F(CodeFieldTest, EachFailureGetsItsAnswerAndChangesNothing) {
     }
     EXPECT_EQ(Player().coins, 100);
     EXPECT_FALSE(Prefs().HasKey("CodesUsed"));
+    EXPECT_THAT(PlayerManager::Instance()->GetUsedPasscodes(), testing::IsEmpty());
     EXPECT_FALSE(Prefs().HasKey("CEMS"));
 }
 
