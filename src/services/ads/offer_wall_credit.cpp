@@ -59,7 +59,7 @@ int Pay(const std::function<void(int)>& pay) {
     }
     PaidIds().push_back(Prefs().GetString(kIdKey));
     pay(gems);
-    // Should the save fail, the credit stays owed on disk, and a later save that holds the payment settles it.
+    // Should the save fail, the credit stays on disk as owed; the record in use names it, so this run pays it once.
     if (PlayerManager::Instance()->SavePlayerOnExit()) Forget();
     return gems;
 }
