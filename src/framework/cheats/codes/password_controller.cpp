@@ -1,11 +1,11 @@
 #include "framework/cheats/codes/password_controller.h"
 
+#include "engine/core/strings.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/player/player_manager.h"
 #include "framework/cheats/codes/typed_code.h"
 #include "framework/cheats/overlays/pointer_input.h"
 #include "platform/device_facts.h"
-#include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/privacy/ccpa.h"
@@ -25,6 +25,13 @@ constexpr const char* kOverlaySetting = "cheats.pointerOverlayCode";
 constexpr const char* kOnlyPointersSetting = "cheats.pointerOverlayOnlyPointersCode";
 
 constexpr const char* kNothingForYou = "u.u";
+
+// A reply is shown in the field, which holds as many letters as may be typed into it.
+constexpr std::size_t kMostShownLetters = 120;  // For a field that sets no limit of its own.
+
+std::size_t LettersShownIn(Ref<InputField> field) {
+    return field && field->characterLimit > 0 ? static_cast<std::size_t>(field->characterLimit) : kMostShownLetters;
+}
 
 // In the run's time, since every field of every scene shares it.
 struct Debounce {
@@ -79,7 +86,8 @@ void PasswordController::OnRewardSuccess(const std::optional<RewardResponse>& re
 
     Grant(*reward, code);
     isCheatBeingProcessed = false;
-    Answer(platform::ReplyStart(reward->reply), Outcome::Granted);
+    Answer(engine::FirstLetters(reward->reply, LettersShownIn(_inputField ? _inputField : _inputFieldUI)),
+           Outcome::Granted);
 }
 
 bool PasswordController::WasUsed(const std::string& code) {
