@@ -97,8 +97,7 @@ Profile& Profile::StallsAreGivenUpAfter(int seconds) {
 }
 
 Profile& Profile::CodesGiveUpAfter(std::chrono::milliseconds longest) {
-    buildEdits_.push_back([=] { HttpPasswordRequest::ShortenCodeTimeForTests(longest); });
-    return *this;
+    return Setting(HttpPasswordRequest::kLongestCodeSetting, std::to_string(longest.count()));
 }
 
 Profile& Profile::Data(std::function<void(engine::Json&)> edit) {

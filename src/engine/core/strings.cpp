@@ -4,9 +4,14 @@
 #include <wctype.h>
 
 #include <fmt/core.h>
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -35,6 +40,61 @@ std::string MapCase(std::string_view text, wint_t (*map)(wint_t, locale_t)) {
     mapped.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) mapped += ToUtf8(char32_t{map(NextCodePoint(text, at), unicode)});
     return mapped;
+}
+
+// Making an iterator loads its rules, so each thread keeps one.
+icu::BreakIterator& LetterBreaks() {
+    thread_local const std::unique_ptr<icu::BreakIterator> letters = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) throw std::runtime_error(std::string("No letter breaks: ") + u_errorName(status));
+        return made;
+    }();
+    return *letters;
+}
+
+// Calls `find` with the iterator reading the text straight from UTF-8, in bytes, and gives what it found.
+template <class Find>
+std::size_t FindInLetters(std::string_view text, Find find) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto length = static_cast<int64_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    const std::unique_ptr<UText, decltype(&utext_close)> source(utext_openUTF8(nullptr, text.data(), length, &status),
+                                                                &utext_close);
+    icu::BreakIterator& letters = LetterBreaks();
+    letters.setText(source.get(), status);
+    const std::size_t found = U_SUCCESS(status) ? find(letters) : 0;
+    static const icu::UnicodeString nothing;
+    letters.setText(nothing);  // So that it keeps no pointer into `text`.
+    return found;
+}
+
+// The end of the last whole letter within the first `mostBytes`.
+std::size_t LettersWithin(std::string_view text, std::size_t mostBytes) {
+    if (mostBytes >= text.size()) return text.size();
+    std::size_t cut = mostBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // The iterator stops at characters.
+    return FindInLetters(text, [&](icu::BreakIterator& letters) {
+        const auto at = static_cast<int32_t>(cut);
+        return static_cast<std::size_t>(std::max(letters.isBoundary(at) ? at : letters.preceding(at), 0));
+    });
+}
+
+// Where a start of at most `mostLetters` letters ends that leaves room for an ellipsis, or npos when the whole text
+// is no longer. The walk goes no further than the letters it counts.
+std::size_t CutBeforeLetter(std::string_view text, std::size_t mostLetters) {
+    constexpr std::size_t kWhole = std::string_view::npos;
+    return FindInLetters(text, [&](icu::BreakIterator& letters) {
+        std::size_t cut = 0;
+        int32_t end = letters.first();
+        for (std::size_t taken = 0; taken < mostLetters; ++taken) {
+            cut = static_cast<std::size_t>(end);
+            end = letters.next();
+            if (end == icu::BreakIterator::DONE) return kWhole;
+        }
+        return letters.next() == icu::BreakIterator::DONE ? kWhole : cut;
+    });
 }
 
 template <class Number>
@@ -116,9 +176,14 @@ std::optional<bool> ParseBool(std::string_view text) {
 
 std::string TextStart(std::string_view text, std::size_t mostBytes) {
     if (text.size() <= mostBytes) return std::string(text);
-    std::size_t cut = mostBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // Not inside a letter.
-    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+    return fmt::format("{}... ({} bytes)", text.substr(0, LettersWithin(text, mostBytes)), text.size());
+}
+
+std::string FirstLetters(std::string_view text, std::size_t mostLetters) {
+    if (mostLetters == 0) return {};
+    const std::size_t cut = CutBeforeLetter(text, mostLetters);
+    if (cut == std::string_view::npos) return std::string(text);
+    return std::string(text.substr(0, cut)) + "\u2026";
 }
 
 char32_t NextCodePoint(std::string_view text, std::size_t& position) {

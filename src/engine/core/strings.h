@@ -21,9 +21,14 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 // Empty pieces are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
-// At most `mostBytes` of the text's start, cut between letters, and followed by the whole length when it was cut: for
-// a log line or a message that quotes what another program sent.
+// A letter is what a reader takes for one: a character with its marks, a flag, an emoji of several people. Neither
+// of these cuts one apart.
+// At most `mostBytes` of the text's start, followed by the whole length when it was cut: for a log line or a message
+// that quotes what another program sent.
 std::string TextStart(std::string_view text, std::size_t mostBytes);
+// At most `mostLetters` letters of the text's start, the last of them an ellipsis when it was cut: for what a player
+// reads, who has no use for a count of bytes.
+std::string FirstLetters(std::string_view text, std::size_t mostLetters);
 
 // The whole text must be the value, white space around it aside. Numbers may have a sign and must fit their type.
 std::optional<int> ParseInt(std::string_view text);

@@ -44,6 +44,37 @@ TEST(Strings, UnicodeSurvivesConversionAndBrokenBytesDoNot) {
     EXPECT_EQ(ToCodePoints("a\xE5\x8D"), U"a\uFFFD");
 }
 
+// A Thai consonant with its vowel, a flag, a family of three, an e with its accent: each is one letter of several
+// characters, which a cut would take apart.
+TEST(Strings, TextIsCutBetweenLettersAsAReaderSeesThem) {
+    const std::string thai = "\u0E01\u0E35", flag = "\U0001F1EF\U0001F1F5",
+                      family = "\U0001F469\u200D\U0001F469\u200D\U0001F467", accented = "e\u0301";
+    const std::tuple<std::string, std::size_t, std::string> starts[] = {
+        {thai + thai + thai, 9, thai + "... (18 bytes)"},
+        {flag + flag, 12, flag + "... (16 bytes)"},
+        {family + "!", 15, "... (19 bytes)"},
+        {accented + accented, 4, accented + "... (6 bytes)"},
+        {"abcdef", 3, "abc... (6 bytes)"},
+        {flag, 8, flag},
+    };
+    for (const auto& [text, mostBytes, start] : starts) EXPECT_EQ(TextStart(text, mostBytes), start) << text;
+
+    const std::tuple<std::string, std::size_t, std::string> firstLetters[] = {
+        {thai + thai + thai + thai, 3, thai + thai + "\u2026"},
+        {flag + flag + flag, 2, flag + "\u2026"},
+        {family + family, 1, "\u2026"},
+        {thai + flag + family + accented, 4, thai + flag + family + accented},
+        {"abcd", 0, ""},
+    };
+    for (const auto& [text, mostLetters, start] : firstLetters)
+        EXPECT_EQ(FirstLetters(text, mostLetters), start) << text;
+
+    // An ordinary sentence is far longer in bytes than in letters, and is kept whole.
+    const std::string japanese = "\u4ECA\u65E5\u306F\u30B3\u30A4\u30F3\u3092\u767E\u679A\u8D08\u308A\u307E\u3059";
+    EXPECT_EQ(FirstLetters(japanese, 13), japanese);
+    EXPECT_EQ(FirstLetters(japanese, 12), japanese.substr(0, 11 * 3) + "\u2026");
+}
+
 struct Basket {
     float weight = 0.1f;
     double price = 2;

@@ -43,8 +43,20 @@ TEST_F(CodeFieldTest, ACodeGrantsOnceHoweverItIsRetyped) {
     }
     EXPECT_EQ(Player().coins, 150);
     EXPECT_EQ(Player().premiumCurrency, 15);
-    EXPECT_EQ(Prefs().GetString("CodesUsed"), "biggift,gift,");
+    EXPECT_THAT(PlayerManager::Instance()->GetUsedPasscodes(), ElementsAre("gift"));
+    EXPECT_EQ(Prefs().GetString("CodesUsed"), "biggift,");
     EXPECT_TRUE(cheatsServer.Requests().empty());
+}
+
+// Older versions kept the used codes only in the preferences.
+TEST_F(CodeFieldTest, ACodeThatAnOlderVersionUsedPaysNothing) {
+    rewardsServer.Route(kClaim, kGift);
+    StartWith(Connected().Coins(100).Gems(5).Pref("CodesUsed", "old,gift,"));
+    OpenCodeField();
+    Redeem("gift");
+    EXPECT_EQ(TextAt("Code/Text"), "u.u");
+    EXPECT_EQ(Player().coins, 100);
+    EXPECT_EQ(Player().premiumCurrency, 5);
 }
 
 TEST_F(CodeFieldTest, EachFailureGetsItsAnswerAndChangesNothing) {
@@ -68,6 +80,7 @@ TEST_F(CodeFieldTest, EachFailureGetsItsAnswerAndChangesNothing) {
     }
     EXPECT_EQ(Player().coins, 100);
     EXPECT_FALSE(Prefs().HasKey("CodesUsed"));
+    EXPECT_THAT(PlayerManager::Instance()->GetUsedPasscodes(), testing::IsEmpty());
     EXPECT_FALSE(Prefs().HasKey("CEMS"));
 }
 
@@ -82,15 +95,24 @@ TEST_F(CodeFieldTest, WithoutAConnectionItSaysSoAndATouchClearsTheAnswer) {
     EXPECT_THAT(TextAt("Code/Text"), Not(HasSubstr("WRONG")));
 }
 
-TEST_F(CodeFieldTest, ALongAnswerOfTheServerIsShownByItsStart) {
+// The field holds 120 letters, however many bytes each takes; a player never sees a count of bytes.
+TEST_F(CodeFieldTest, AnAnswerOfTheServerIsShownWholeOrByItsFirstLetters) {
     std::string rant;
     while (rant.size() < 60'000) rant += "é卵🥚";
-    rewardsServer.Route(kClaim, R"({"game":"Tumbletta","reply":")" + rant + R"(","bundles":[]})");
+    const std::string kFirstLetters = rant.substr(0, 39 * 9 + 5);  // 119 letters: 39 times the three, then two.
+    const std::pair<std::string, std::string> answers[] = {
+        {"今日はご来店ありがとうございます。お礼にコインを五十枚と宝石を十個お届けします。またね〜！",
+         "今日はご来店ありがとうございます。お礼にコインを五十枚と宝石を十個お届けします。またね〜！"},
+        {"ขอบคุณที่มาเล่นกับเรา รับเหรียญห้าสิบเหรียญไปเลย", "ขอบคุณที่มาเล่นกับเรา รับเหรียญห้าสิบเหรียญไปเลย"},
+        {rant, kFirstLetters + "…"},
+    };
     StartWith(Connected());
     OpenCodeField();
-    Redeem("gift");
-    EXPECT_THAT(TextAt("Code/Text"), testing::StartsWith(rant.substr(0, 90)));
-    EXPECT_LT(TextAt("Code/Text").size(), 200u);
+    for (const auto& [reply, shown] : answers) {
+        rewardsServer.Route(kClaim, R"({"game":"Tumbletta","reply":")" + reply + R"(","bundles":[]})");
+        Redeem("gift" + std::to_string(rewardsServer.Requests().size()));
+        EXPECT_EQ(TextAt("Code/Text"), shown);
+    }
 }
 
 TEST_F(CodeFieldTest, AnAnswerInTheFieldIsNeverRedeemedAsACode) {

@@ -1,5 +1,6 @@
 #include "framework/cheats/codes/http_password_request.h"
 
+#include "engine/core/strings.h"
 #include "engine/widgets/input_field.h"
 #include "framework/cheats/cheats_manager.h"
 #include "framework/cheats/codes/typed_code.h"
@@ -35,13 +36,14 @@ void ReportUnreadable(const std::exception& error, const HttpResponse& request) 
     HttpPasswordRequest::OnUnreadableReply().Raise();
 }
 
-struct CodeTime {
-    std::chrono::milliseconds longest = HttpPasswordRequest::kLongestCode;
-};
+std::chrono::milliseconds LongestCode() {
+    const std::optional<int> set = engine::ParseInt(platform::Settings().Get(HttpPasswordRequest::kLongestCodeSetting));
+    return set && *set > 0 ? std::chrono::milliseconds(*set) : HttpPasswordRequest::kLongestCode;
+}
 
 // On the clock that the requests are bounded by, which is real time whatever clock the game runs on.
 Clock::time_point CodeDeadline() {
-    return Clock::now() + RunLocal<CodeTime>().longest;
+    return Clock::now() + LongestCode();
 }
 
 int MillisecondsUntil(Clock::time_point deadline) {
@@ -64,10 +66,6 @@ Event<>& HttpPasswordRequest::OnUnreadableReply() {
 
 Event<const std::string&>& HttpPasswordRequest::OnRefusedCheat() {
     return RunLocal<Outcomes>().refused;
-}
-
-void HttpPasswordRequest::ShortenCodeTimeForTests(std::chrono::milliseconds longest) {
-    RunLocal<CodeTime>().longest = longest;
 }
 
 std::string HttpPasswordRequest::RewardsURL() {
@@ -138,8 +136,8 @@ void HttpPasswordRequest::CallOrvelCheat(const std::string& cheat, const std::st
     AskCheatsServer(cheat, parameters, true, CodeDeadline());
 }
 
-void HttpPasswordRequest::AskCheatsServer(const std::string& cheat, const std::string& parameters, bool rewardsAnswered,
-                                          Deadline deadline) {
+void HttpPasswordRequest::AskCheatsServer(const std::string& cheat, const std::string& parameters,
+                                          bool everyEarlierServerAnswered, Deadline deadline) {
     const Ref<HttpRequestCore> client = HttpRequestCore::Instance();
     if (!client) return;
     const int leftMilliseconds = MillisecondsUntil(deadline);
@@ -157,12 +155,15 @@ void HttpPasswordRequest::AskCheatsServer(const std::string& cheat, const std::s
                                               platform::EscapeUrl(cheat) + HttpRequestCore::ProcessParameters(query));
     request.mostReplyBytes = kMostCheatBytes;
     request.timeoutMilliseconds = leftMilliseconds;
-    client->Send(std::move(request), [=](const HttpResponse& reply) { OnSuccessNew(reply, cheat, rewardsAnswered); });
+    client->Send(std::move(request),
+                 [=](const HttpResponse& reply) { OnSuccessNew(reply, cheat, everyEarlierServerAnswered); });
 }
 
-void HttpPasswordRequest::OnSuccessNew(const HttpResponse& request, const std::string& cheat, bool rewardsAnswered) {
+void HttpPasswordRequest::OnSuccessNew(const HttpResponse& request, const std::string& cheat,
+                                       bool everyEarlierServerAnswered) {
     // A refusal counts only when every server that the code needed has answered.
-    const Failure failure = rewardsAnswered && request.status != 0 ? Failure::Refused : Failure::NoConnection;
+    const Failure failure =
+        everyEarlierServerAnswered && request.status != 0 ? Failure::Refused : Failure::NoConnection;
     try {
         const auto reply = CheatDefinition::CheatResponseParser::ParseData(request.text);
         if (!reply) {

@@ -15,10 +15,10 @@ public:
     using FailCheatEvent = Event<Failure>;
 
     // From the tap to the answer, however many servers the code needs: a code that gets no answer from a server that
-    // it needed within this is told as no connection.
+    // it needed within this is told as no connection. The setting `kLongestCodeSetting`, in milliseconds, can set
+    // another.
     static constexpr std::chrono::milliseconds kLongestCode{30'000};
-    // Only for tests, which must see a code run out of time without waiting that long.
-    static void ShortenCodeTimeForTests(std::chrono::milliseconds longest);
+    static constexpr const char* kLongestCodeSetting = "cheats.longestCodeMilliseconds";
 
     // Each redemption ends in one of these, which every field hears, whoever began it.
     static SuccessCheatEvent& OnSuccessCheat();
@@ -51,8 +51,9 @@ private:
     // The code's two requests share its deadline.
     static void OnSuccess(const platform::HttpResponse& request, const std::string& cheat,
                           const std::string& parameters, Deadline deadline);
-    // `rewardsAnswered` says whether the rewards server had answered before, or was not needed.
-    static void AskCheatsServer(const std::string& cheat, const std::string& parameters, bool rewardsAnswered,
-                                Deadline deadline);
-    static void OnSuccessNew(const platform::HttpResponse& request, const std::string& cheat, bool rewardsAnswered);
+    // `everyEarlierServerAnswered` is false when the rewards server was asked first and gave no answer.
+    static void AskCheatsServer(const std::string& cheat, const std::string& parameters,
+                                bool everyEarlierServerAnswered, Deadline deadline);
+    static void OnSuccessNew(const platform::HttpResponse& request, const std::string& cheat,
+                             bool everyEarlierServerAnswered);
 };

@@ -1,10 +1,11 @@
 #include "framework/cheats/codes/password_controller.h"
 
+#include "engine/core/strings.h"
 #include "engine/widgets/input_field.h"
+#include "foundation/player/player_manager.h"
 #include "framework/cheats/codes/typed_code.h"
 #include "framework/cheats/overlays/pointer_input.h"
 #include "platform/device_facts.h"
-#include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/privacy/ccpa.h"
@@ -24,6 +25,13 @@ constexpr const char* kOverlaySetting = "cheats.pointerOverlayCode";
 constexpr const char* kOnlyPointersSetting = "cheats.pointerOverlayOnlyPointersCode";
 
 constexpr const char* kNothingForYou = "u.u";
+
+// A reply is shown in the field, which holds as many letters as may be typed into it.
+constexpr std::size_t kMostShownLetters = 120;  // For a field that sets no limit of its own.
+
+std::size_t LettersShownIn(Ref<InputField> field) {
+    return field && field->characterLimit > 0 ? static_cast<std::size_t>(field->characterLimit) : kMostShownLetters;
+}
 
 // In the run's time, since every field of every scene shares it.
 struct Debounce {
@@ -74,14 +82,29 @@ void PasswordController::CheckLocalCheats(const std::string& code, const std::st
 void PasswordController::OnRewardSuccess(const std::optional<RewardResponse>& reward, const std::string& code) {
     if (!reward) return onOutcome.Raise(Outcome::Granted);
     if (reward->game != platform::Facts().productName) return Answer(kNothingForYou, Outcome::WrongCode);
-    const std::string used = Prefs().GetString(kUsedCodesKey);
-    if (engine::Contains("," + used, "," + code + ",")) return Answer(kNothingForYou, Outcome::AlreadyUsed);
+    if (WasUsed(code)) return Answer(kNothingForYou, Outcome::AlreadyUsed);
 
-    Prefs().SetString(kUsedCodesKey, used + code + ",");
-    Prefs().Flush();  // Before the reward is saved, so that killing the game cannot earn it twice.
-    CheckExistingRewardBundlesAndDo(*reward);
+    Grant(*reward, code);
     isCheatBeingProcessed = false;
-    Answer(platform::ReplyStart(reward->reply), Outcome::Granted);
+    Answer(engine::FirstLetters(reward->reply, LettersShownIn(_inputField ? _inputField : _inputFieldUI)),
+           Outcome::Granted);
+}
+
+bool PasswordController::WasUsed(const std::string& code) {
+    // Older versions kept the used codes only in the preferences.
+    if (engine::Contains("," + Prefs().GetString(kUsedCodesKey), "," + code + ",")) return true;
+    return engine::Contains(PlayerManager::Instance()->GetUsedPasscodes(), code);
+}
+
+// The record takes the code together with its gems and coins, in the one save that the end of the frame writes, so
+// that no kill can leave the code used and its gift lost, or the gift paid and the code still unused.
+void PasswordController::Grant(const RewardResponse& reward, const std::string& code) {
+    PlayerManager& player = *PlayerManager::Instance();
+    player.AddUsedPasscode(code);
+    CheckExistingRewardBundlesAndDo(reward);
+    // The age lives in the preferences; on disk before the record, so that a kill between them only sets it twice.
+    Prefs().Flush();
+    player.SavePlayer();
 }
 
 void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& reward) {

@@ -8,6 +8,7 @@ class PasswordController : public PasswordsControllerBase {
 public:
     enum class Outcome { Granted, AlreadyUsed, WrongCode, NoConnection, Unreadable, CheatRefused };
 
+    // The used codes of older versions. The player record now keeps each used code, saved with its reward.
     static constexpr const char* kUsedCodesKey = "CodesUsed";
 
     // The local debug codes of the build's settings.
@@ -37,6 +38,8 @@ protected:
     virtual void DoSpecialReward(int /*quantity*/) {}
 
 private:
+    static bool WasUsed(const std::string& code);
+    void Grant(const RewardResponse& reward, const std::string& code);
     void Answer(const std::string& text, Outcome outcome);
 
     void OnCheatRefused(const std::string& reason);
