@@ -29,6 +29,8 @@ WORLD_SENTENCES = {"popup_world_locked_description": GENDERED | {"German"},
 WORLD_SENTENCES.update({f"hat_unlock_world_00{world}": GENDERED | {"German"} for world in range(2, 6)})
 WORLD_WORDS = {"Spanish": "mundo «", "French": "monde «\u00a0", "Portuguese": "mundo “", "Italian": "mondo «",
                "Russian": "(?i:мир[а-я]*) «", "German": "Welt „"}
+# A hat's hint that sends the player to a world names the hat where a pronoun could be read as the world.
+HAT_WORDS = {"Spanish": "sombrero", "French": "chapeau", "Italian": "cappello"}
 # Each quotes with its own marks; Portuguese, as spoken in Brazil, with “ ”.
 OWN_QUOTES = {"Spanish", "French", "Portuguese", "Russian", "ChineseSimplified", "ChineseTraditional", "Japanese",
               "German", "Italian"}
@@ -87,6 +89,10 @@ class TextSheets(unittest.TestCase):
                     and len(re.findall(slot, text)) != len(re.findall(WORLD_WORDS[language] + slot, text)))
 
         self.assert_no_cell(names_a_bare_world)
+
+    def test_a_hat_hint_that_names_a_world_says_that_the_hat_is_unlocked(self):
+        self.assert_no_cell(lambda row, language: row["id"].startswith("hat_unlock_world_") and language in HAT_WORDS
+                            and HAT_WORDS[language] not in row[language])
 
     def test_languages_with_marks_of_their_own_quote_with_them(self):
         self.assert_no_cell(lambda row, language: language in OWN_QUOTES and '"' in row[language])

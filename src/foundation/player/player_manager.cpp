@@ -78,6 +78,7 @@ void PlayerManager::OnStart() {
     player = GetDataFromJsonFile();
     loadedSaveTime_ = player.LastSavedTime;
     PlayOnWithADamagedTutorial(Origin::SaveFile);
+    saveFile_.KeepFileAside();
     InitializePlayer();
     GrantFirstRunCoins();
     RewardEarlyPlayer();
@@ -117,7 +118,8 @@ void PlayerManager::InitializePlayer() {
 // A saved record whose tutorial seems unfinished is a new player's, who begins the tutorial again, unless it holds more
 // than the tutorial gives or this device has seen the tutorial finished: then the record is damaged, and its progress
 // stays. One that was never saved is new, whatever the device has seen. Each record is judged once, as it is loaded,
-// and only the save file is kept aside: another copy leaves the local file as it is.
+// and only the save file is kept aside: another copy leaves the local file as it is. A record from the backup of an
+// unreadable file is told of in the one line that keeps that file aside.
 void PlayerManager::PlayOnWithADamagedTutorial(Origin origin) {
     if (IsTutorialDone() || IsResetting() || player.LastSavedTime == DateTime::Min()) return;
     const char* sign = HoldsMoreThanTheTutorialGives(player) ? "holds more than the tutorial gives"
@@ -128,7 +130,8 @@ void PlayerManager::PlayOnWithADamagedTutorial(Origin origin) {
         "says that the tutorial is unfinished, but it {}, so the game goes on from it with the tutorial finished",
         sign);
     if (origin == Origin::SaveFile) {
-        saveFile_.KeepDamagedFile("damaged: it " + damage);
+        saveFile_.KeepDamagedFile(saveFile_.BackupAnswered() ? "unreadable, and its backup " + damage
+                                                             : "damaged: it " + damage);
     } else {
         engine::log::Warning("The other copy of the save {}", damage);
     }
@@ -164,6 +167,7 @@ void PlayerManager::RewardEarlyPlayer() {
 void PlayerManager::LoadFallback() {
     player = saveFile_.Exists() ? GetDataFromJsonFile() : PlayerData();
     PlayOnWithADamagedTutorial(Origin::SaveFile);
+    saveFile_.KeepFileAside();
     InitializePlayer();
     GrantFirstRunCoins();
 }

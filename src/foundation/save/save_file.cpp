@@ -140,9 +140,9 @@ bool SaveFile::Exists() const {
 std::optional<PlayerData> SaveFile::Load() {
     newestWrite_.Wait();
     auto record = LoadFile();
+    backupAnswered_ = !record;
     if (record) return record;
     damage_ = "unreadable";
-    KeepFileAside();
     return Backup();
 }
 
@@ -169,7 +169,7 @@ std::optional<PlayerData> SaveFile::LoadFile() {
 bool SaveFile::KeepFileAside() {
     try {
         if (damage_ && Exists())
-            engine::log::Warning("The save is {}; it is kept as {}", *damage_, Files().CopyAside(Path()));
+            engine::log::Warning("The save is {}; the file is kept as {}", *damage_, Files().CopyAside(Path()));
         damage_.reset();
     } catch (const platform::FileError& error) {
         engine::log::Error("The save is {}, and stays untouched until it can be copied aside: {}", *damage_,
@@ -194,5 +194,6 @@ SaveFile::PendingWrite SaveFile::WriteInBackground(const std::string& recordJson
 
 void SaveFile::Delete() {
     newestWrite_.Wait();
+    KeepFileAside();
     Files().Delete(Path());
 }

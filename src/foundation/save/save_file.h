@@ -35,20 +35,25 @@ public:
     void RecoverOlderFiles();
 
     bool Exists() const;
-    // The file's record, or else the backup's. A file without a record is copied aside.
+    // The file's record, or else the backup's. A file without a record is copied aside by KeepFileAside(), which every
+    // write and deletion runs first, so that a caller can first say what it found in the backup.
     std::optional<PlayerData> Load();
+    // Whether the last Load() found no record in the file, so that what it gave came from the backup.
+    bool BackupAnswered() const { return backupAnswered_; }
     // Copies the file aside as it is, before anything overwrites it, for a record that loaded but is damaged. The log
     // says that the save is `damage`, such as "damaged: it ...".
     void KeepDamagedFile(std::string damage);
+    // Copies aside, now, a file that Load() or KeepDamagedFile() found wanting, once; false while it cannot.
+    bool KeepFileAside();
     std::optional<std::string> Write(const std::string& recordJson);
     PendingWrite WriteInBackground(const std::string& recordJson);
     void Delete();
 
 private:
     std::optional<PlayerData> LoadFile();
-    bool KeepFileAside();
 
     engine::worker::Job newestWrite_;
+    bool backupAnswered_ = false;
     // What is wrong with the file, which may not be overwritten until it has been copied aside.
     std::optional<std::string> damage_;
 };

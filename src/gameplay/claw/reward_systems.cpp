@@ -62,6 +62,8 @@ void PayCoin() {
     if (const auto popup = PopupManager::Find<PopupGetCoinController>(PopupGetCoinController::kName)) {
         popup->Init(Coin(DAO::Data().Items.Coin.at(0), amount), true, true, true, true);
     }
+    engine::log::Info("Egg Cost: {} Earn between; {} , {} You should pay: {}", cost, kLeastCoinShare, kMostCoinShare,
+                      amount);
     engine::log::Info("A coin pays {} coins: between {} and {} of {}, the price of hatching a {} egg with {} toys",
                       amount, kLeastCoinShare, kMostCoinShare, cost, kCoinRarity, toys);
     feedback::Smile("Grabbing");

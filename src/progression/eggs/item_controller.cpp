@@ -134,7 +134,7 @@ int ItemController::SlotIndex() const {
     return slotID >= 0 ? slotID : sbc->slotIndex;
 }
 
-std::optional<int> ItemController::SpeedUpCost() const {
+std::optional<int> ItemController::SpeedUpCost(EggTime::PriceLog log) const {
     PlayerManager& player = *PlayerManager::Instance();
     if (!player.GetSlotContent(SlotIndex())) return std::nullopt;
 
@@ -142,7 +142,7 @@ std::optional<int> ItemController::SpeedUpCost() const {
     const std::string& machineId = ContentData::GetMachineForContent(egg.id)->id;
     const int toys = static_cast<int>(player.GetcollectedToys(machineId).size());
     const float timeLeft = player.PercentageTimeLeft(SlotIndex(), eggInstance->eggTimeDefinition.time());
-    return EggTime::GetCoinCost(toys, egg.rarity, timeLeft, machineId);
+    return EggTime::GetCoinCost(toys, egg.rarity, timeLeft, machineId, log);
 }
 
 void ItemController::CheckIfEnoughCoinsToSpeedUp() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/prelude.h"
+#include "foundation/data/rows/egg_time.h"
 #include "progression/eggs/egg_instance.h"
 
 struct Boost;
@@ -28,7 +29,7 @@ public:
     void ApplyBoostAnimations(int index);
 
     // The price of opening the egg now; nothing when its slot is empty.
-    std::optional<int> SpeedUpCost() const;
+    std::optional<int> SpeedUpCost(EggTime::PriceLog log = EggTime::PriceLog::Write) const;
     // Both show the speed-up marker exactly while the player could pay to open the egg.
     void CheckIfEnoughCoinsToSpeedUp();
     void CheckTimerSpeedUp() { CheckIfEnoughCoinsToSpeedUp(); }

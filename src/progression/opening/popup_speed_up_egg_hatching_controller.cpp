@@ -1,5 +1,7 @@
 #include "progression/opening/popup_speed_up_egg_hatching_controller.h"
 
+#include <utility>
+
 #include "engine/core/strings.h"
 #include "foundation/boot/initialization_manager.h"
 #include "foundation/data/dao.h"
@@ -51,9 +53,11 @@ void PopupSpeedUpEggHatchingController::Show(ItemController& item, SlotButtonCon
     description->SetText(Localize(DescriptionKey(*eggInstance)));
     freeButton->SetActive(IsOpeningFree());
     ToggleElementsInPopup(!IsOpeningFree());
-    coinCost->Follow([this]() -> std::optional<int> {
+    coinCost->Follow([this, log = EggTime::PriceLog::Write]() mutable -> std::optional<int> {
         // The egg in the slot goes once it opens, while this popup is still fading out.
-        return itemController ? itemController->SpeedUpCost() : std::nullopt;
+        if (!itemController) return std::nullopt;
+        // Read again every frame; the price that the popup opens with is the one that is logged.
+        return itemController->SpeedUpCost(std::exchange(log, EggTime::PriceLog::Skip));
     });
     tutorialArrowContent->SetActive(!TutorialHelper::IsTutorialDone());
     ShowHintArrows();

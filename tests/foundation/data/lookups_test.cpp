@@ -1,4 +1,5 @@
 #include "foundation/utils/utils.h"
+#include "support/log_lines.h"
 #include "support/managers_test.h"
 
 using namespace testing;
@@ -31,10 +32,13 @@ TEST_F(LookupsTest, AHatchingTimeIsDrawnOnceAndScalesItsPrice) {
         }
     };
     Boot();
+    LogLines log;
     EXPECT_EQ(EggTime::GetCoinCost(0, "RARE", 1, "TEST"), 10) << "in the tutorial";
+    EXPECT_THAT(log.Lines(), Not(Contains(StartsWith("Amount:")))) << "the tutorial's price is not the table's";
     Player().TutorialDone();
     for (const auto& [left, price] : {std::pair(0.0f, 10), {0.3f, 30}, {1.0f, 100}})
         EXPECT_EQ(EggTime::GetCoinCost(0, "RARE", left, "TEST"), price);
+    EXPECT_THAT(log.Lines(), Contains("Amount: 0 _ Rarity: RARE_ Cost: 95").Times(3));
     for (const auto& [toys, tier] : {std::pair(9, 0), {10, 10}, {25, 20}})
         EXPECT_EQ(EggTime::GetUnlockedAmount(toys, "TEST"), tier);
 
@@ -43,6 +47,9 @@ TEST_F(LookupsTest, AHatchingTimeIsDrawnOnceAndScalesItsPrice) {
     EXPECT_THAT(seconds, AllOf(Ge(100), Lt(300)));
     EXPECT_EQ(row.time(), seconds);
     EXPECT_EQ(row.coinsSpeedUpCost, 95 * seconds / 200);
+    // The line tells the count of toys asked for, and the price as the draw left it.
+    EggTime::GetCoinCost(12, "RARE", 1, "TEST");
+    EXPECT_THAT(log.Lines(), Contains(fmt::format("Amount: 12 _ Rarity: RARE_ Cost: {}", row.coinsSpeedUpCost)));
     EXPECT_NE(EggTime(row).time(), seconds);
     EXPECT_THROW(EggTime::GetEggTimeByAmountAndRarity(0, "EPIC", "TEST"), DataError);
 }

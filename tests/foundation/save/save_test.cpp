@@ -4,6 +4,7 @@
 #include "foundation/save/aes.h"
 #include "platform/native_bridge.h"
 #include "platform/settings.h"
+#include "support/log_lines.h"
 #include "support/managers_test.h"
 
 using Common::Cryptography::AES;
@@ -119,6 +120,28 @@ TEST_F(SaveTest, AnUnreadableSaveIsKeptAsideAndTheBackupAnswers) {
     Files().Write(SaveFile::Path(), "broken");
     Boot();
     EXPECT_EQ(Player().GetCoins(), 50);
+}
+
+// The backup that answers for an unreadable save may itself say that the tutorial is unfinished, on a device that has
+// seen it finished. The one line that keeps the file aside tells both.
+TEST_F(SaveTest, AnUnreadableSaveWhoseBackupLooksDamagedIsKeptAsideOnceForBoth) {
+    PlayerData backup;
+    backup.tutorialStep = 3;
+    backup.collectedToys = {"TOY_1000"};
+    backup.LastSavedTime = Now();
+    Prefs().SetInt("isTutorialFinished", 1);
+    Prefs().SetString(SaveFile::kBackupKey, SaveFile::Encrypt(backup.ToJson()));
+    Files().Write(SaveFile::Path(), "broken");
+    LogLines log;
+    Boot();
+
+    EXPECT_TRUE(Player().IsTutorialDone());
+    EXPECT_EQ(Player().GetcollectedToys(), backup.collectedToys);
+    EXPECT_EQ(Files().Read(SaveFile::Path() + ".broken"), "broken");
+    EXPECT_THAT(log.Lines(), Contains(HasSubstr("kept as")).Times(1));
+    EXPECT_THAT(log.Lines(), Contains(AllOf(StartsWith("The save is unreadable, and its backup says that the tutorial "
+                                                       "is unfinished, but it was finished on this device"),
+                                            HasSubstr("kept as"))));
 }
 
 TEST_F(SaveTest, AFullDiskKeepsTheLastGoodSave) {

@@ -13,6 +13,7 @@
 #include "scenes/eggs/slot_bar.h"
 #include "services/localization/localization_manager.h"
 #include "support/egg_test.h"
+#include "support/log_lines.h"
 #include "ui/popups/find_popup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -98,6 +99,21 @@ TEST_F(EggTest, TheOpenNowPriceAndItsTintFollowTheCountdownWhileThePopupShows) {
     TapAtOnce("OpenNow");
     EXPECT_EQ(held - Player().coins, last);
     EXPECT_FALSE(Player().elementsInSlot[0]);
+}
+
+// The price on show is read again every frame; the log tells the table's price as the popup opens, not at each frame.
+TEST_F(EggTest, TheOpenNowPriceIsLoggedAsThePopupOpensAndNotAtEveryFrame) {
+    StartWith(Hatching(10).Coins(0).Data(ToyChance(100)));
+    LogLines log;
+    const auto priceLines = [&] {
+        return std::ranges::count_if(log.Lines(), [](const std::string& line) { return line.starts_with("Amount:"); });
+    };
+    Tap("Slot1");
+    ASSERT_TRUE(IsOpen("PopupSpeedUpEggHatching"));
+    const auto opened = priceLines();
+    EXPECT_GE(opened, 1);
+    Step(1);
+    EXPECT_LE(priceLines() - opened, 1) << "a second of frames, and the slot's own check";
 }
 
 TEST_F(EggTest, AnEggFinishesWhenItWouldHaveAcrossRestarts) {

@@ -205,6 +205,10 @@ TEST_F(ClawTest, ACoinPaysAShareOfTheHatchingPriceAndAGemItsAmount) {
     EXPECT_THAT(log.Lines(), Contains(StartsWith(fmt::format("A coin pays {} coins: between 0.2 and 0.4 of {}, the "
                                                              "price of hatching a COMMON egg with 0 toys",
                                                              Player().coins, cost))));
+    const int tablePrice = EggTime::GetEggTimeByAmountAndRarity(0, "COMMON")->coinsSpeedUpCost;
+    EXPECT_THAT(log.Lines(), Contains(fmt::format("Amount: 0 _ Rarity: COMMON_ Cost: {}", tablePrice)));
+    EXPECT_THAT(log.Lines(),
+                Contains(fmt::format("Egg Cost: {} Earn between; 0.2 , 0.4 You should pay: {}", cost, Player().coins)));
     Tap("PopupGetCoin/Close");
 
     GrabNearest("Gem");
@@ -214,7 +218,8 @@ TEST_F(ClawTest, ACoinPaysAShareOfTheHatchingPriceAndAGemItsAmount) {
     EXPECT_THAT(Machine(), IsEmpty());
 }
 
-// The tutorial's prices are fixed, outside the price table; the log tells the share of that fixed price.
+// The tutorial's prices are fixed, outside the price table; the log tells the share of that fixed price, and of no
+// price in the table.
 TEST_F(ClawTest, ACoinGrabbedInTheTutorialIsAShareOfItsFixedPrice) {
     StartWith(Profile());
     PopupManager::Find("PopupTutorial")->PopupBaseController::HidePopup();
@@ -228,6 +233,8 @@ TEST_F(ClawTest, ACoinGrabbedInTheTutorialIsAShareOfItsFixedPrice) {
     EXPECT_THAT(paid, AllOf(Ge(2), Le(4)));
     EXPECT_THAT(log.Lines(),
                 Contains(StartsWith(fmt::format("A coin pays {} coins: between 0.2 and 0.4 of 10,", paid))));
+    EXPECT_THAT(log.Lines(), Contains(fmt::format("Egg Cost: 10 Earn between; 0.2 , 0.4 You should pay: {}", paid)));
+    EXPECT_THAT(log.Lines(), Not(Contains(StartsWith("Amount:")))) << "the fixed price is not the table's";
 }
 
 TEST_F(ClawTest, APinataIsHeldPaysAtEachTapAndBursts) {

@@ -76,10 +76,11 @@ const EggTime* EggTime::GetEggTimeByAmountAndRarity(int amount, const std::strin
 }
 
 int EggTime::GetCoinCost(int amount, const std::string& eggRarity, float timeLeftPercentage,
-                         const std::string& machineId) {
+                         const std::string& machineId, PriceLog log) {
     if (PlayerManager::Instance()->GetTutorialStep() != PlayerData::kTutorialDoneStep) return kPriceStep;
 
     const int cost = GetEggTimeByAmountAndRarity(amount, eggRarity, machineId)->coinsSpeedUpCost;
+    if (log == PriceLog::Write) engine::log::Info("Amount: {} _ Rarity: {}_ Cost: {}", amount, eggRarity, cost);
     const float remaining = std::max<float>(kPriceStep, std::ceil(static_cast<float>(cost) * timeLeftPercentage));
     return engine::RoundToInt(std::ceil(remaining / kPriceStep) * kPriceStep);
 }

@@ -27,9 +27,12 @@ struct EggTime : BaseDAO {
     // Never null: throws DataError when there is no such row. An empty machine id is the current machine.
     static const EggTime* GetEggTimeByAmountAndRarity(int amount, const std::string& eggRarity,
                                                       const std::string& machineId = {});
-    // The price of hatching now, in whole tens. The share of the time that is left runs from 0 to 1.
+    // A price that is read again every frame while it shows skips the log line, which would flood the log.
+    enum class PriceLog { Write, Skip };
+    // The price of hatching now, in whole tens. The share of the time that is left runs from 0 to 1. Past the
+    // tutorial, whose price is fixed, it logs the table's price that it starts from.
     static int GetCoinCost(int amount, const std::string& eggRarity, float timeLeftPercentage,
-                           const std::string& machineId = {});
+                           const std::string& machineId = {}, PriceLog log = PriceLog::Write);
 
 private:
     void SetSpeedUpCoinCostByStartingTime(int randomStartingTime) const;
