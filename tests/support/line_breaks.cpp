@@ -153,6 +153,24 @@ bool IsCyrillic(char32_t c) {
 
 constexpr std::u32string_view kParticles = U"をはがにでともへのや";
 
+// Letters of a word joined by hyphens, the hyphens counted, that a reader takes in at once, as "peut-être".
+constexpr std::ptrdiff_t kShortHyphenedWord = 15;
+
+// Where the word starts before a lone letter or number at `at` that ends a sentence or a clause after a space, as the
+// "C" in "vitamin C."; `at` when there is none.
+std::size_t WordOfTrailingLetter(const std::u32string& text, std::size_t at) {
+    if (at < 2 || at >= text.size() || !IsSpacedLetter(text[at]) || text[at - 1] != ' ' ||
+        !IsSpacedLetter(text[at - 2]))
+        return at;
+    std::size_t end = at + 1;
+    if (end < text.size() && IsSpacedLetter(text[end])) return at;
+    while (end < text.size() && IsClosingMark(text[end])) ++end;
+    if (end < text.size() && text[end] != '\n' && !(end > at + 1 && text[end] == ' ')) return at;
+    std::size_t begin = at - 2;
+    while (begin > 0 && IsSpacedLetter(text[begin - 1])) --begin;
+    return begin;
+}
+
 struct Span {
     std::size_t begin, end;  // In letters.
 };
@@ -258,6 +276,33 @@ std::string StretchFault(const drive::ShownText& shown, const std::vector<std::u
     return "";
 }
 
+std::string NameBreaks::Note(const drive::ShownText& shown, const std::vector<std::u32string>& names) {
+    const std::u32string text = engine::ToCodePoints(shown.text);
+    std::vector<std::size_t> at;  // Of the letter after each line, but the last.
+    for (std::size_t i = 0, next = 0; i + 1 < shown.lines.size(); ++i) {
+        next += engine::ToCodePoints(shown.lines[i]).size();
+        if (next < text.size() && text[next] == '\n') {
+            ++next;
+            continue;
+        }
+        at.push_back(next);
+    }
+    for (const std::u32string& name : names) {
+        for (std::size_t found = text.find(name); found != std::u32string::npos; found = text.find(name, found + 1)) {
+            std::vector<std::size_t> inside;
+            for (const std::size_t each : at) {
+                if (each > found && each < found + name.size()) inside.push_back(each - found);
+            }
+            if (inside.size() != 1) continue;
+            const auto [first, isFirst] = places_.try_emplace(name, inside.front(), shown.path);
+            if (!isFirst && first->second.first != inside.front())
+                return "breaks a name elsewhere than " + first->second.second +
+                       " does: " + engine::Join(shown.lines, "/");
+        }
+    }
+    return "";
+}
+
 std::string LineBreakFault(const drive::ShownText& shown) {
     std::size_t next = 0;
     for (std::size_t i = 0; i < shown.lines.size(); ++i) {
@@ -329,11 +374,19 @@ std::string WordFault(const drive::ShownText& shown, const std::vector<std::u32s
             IsDense(following.front()) &&
             breaks.UnitsOf(line) + 1 + breaks.UnitsOf(following.substr(0, 1)) <= breaks.widest)
             return "leaves a word alone on the first line of a paragraph";
-        if (line.size() >= 2 && line.back() == '-' && IsCyrillic(line[line.size() - 2]) && IsCyrillic(following[0])) {
+        if (line.size() >= 2 && line.back() == '-' && IsSpacedLetter(line[line.size() - 2]) &&
+            IsSpacedLetter(following[0])) {
             const std::size_t begin = text.rfind(' ', at) == std::u32string::npos ? 0 : text.rfind(' ', at) + 1;
             const std::size_t end = std::min(text.find_first_of(U" \n", at), text.size());
-            if (breaks.UnitsOf(begin, end) <= breaks.widest) return "breaks a word at its hyphen";
+            const auto word = std::u32string_view(text).substr(begin, end - begin);
+            const auto letters = std::ranges::count_if(word, [](char32_t c) { return c == '-' || IsSpacedLetter(c); });
+            if ((letters <= kShortHyphenedWord || std::ranges::any_of(word, IsCyrillic)) &&
+                breaks.UnitsOf(begin, end) <= breaks.widest)
+                return "breaks a word at its hyphen";
         }
+        if (const std::size_t word = WordOfTrailingLetter(text, at);
+            word != at && breaks.UnitsOf(word, std::min(text.find_first_of(U" \n", at), text.size())) <= breaks.widest)
+            return "leaves a letter alone on a line, apart from the word before";
     }
     return "";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,21 @@ std::string StretchFault(const drive::ShownText& shown, const std::vector<std::u
 
 // A line holds a lone Chinese or Japanese letter and its mark, or a lone Thai, Chinese or Japanese word and its mark,
 // where the letter or word before could join them; a Thai, Chinese or Japanese word, as the Unicode library's
-// dictionaries or `wholeWords` have it, or a Russian word such as "из-за" breaks inside although it fits on a line; or
-// a word of a script written with spaces holds the first line of a Chinese or Japanese paragraph alone, although more
-// would fit. Empty when none does.
+// dictionaries or `wholeWords` have it, a short word joined by a hyphen such as "peut-être", or any such Russian word,
+// breaks inside although it fits on a line; a word of a script written with spaces holds the first line of a Chinese or
+// Japanese paragraph alone, although more would fit; or a letter or number that ends a sentence, as in "vitamin C.",
+// opens a line apart from the word before, although they would fit together. Empty when none does.
 std::string WordFault(const drive::ShownText& shown, const std::vector<std::u32string>& wholeWords);
+
+// Where each name breaks once across the texts that take it in: a name wider than its line breaks in one same place
+// everywhere.
+class NameBreaks {
+public:
+    // Empty, or the fault when `shown` breaks one of `names` once, elsewhere than a text before it did.
+    std::string Note(const drive::ShownText& shown, const std::vector<std::u32string>& names);
+
+private:
+    std::map<std::u32string, std::pair<std::size_t, std::string>> places_;  // In letters, and the path that broke it.
+};
 
 }  // namespace line_breaks

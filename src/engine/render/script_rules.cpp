@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/run_local.h"
 #include "engine/core/strings.h"
@@ -13,6 +14,7 @@ namespace {
 
 struct Names {
     std::vector<std::string> names;
+    std::map<std::string, std::size_t> breaks;  // Where each breaks when wider than a line, in bytes; 0 for nowhere.
 };
 
 struct WholeWords {
@@ -22,8 +24,9 @@ struct WholeWords {
 // Hiragana that follow a word as its particle.
 constexpr std::u32string_view kParticles = U"をはがにでともへのや";
 
-// Put where a line may break that the rules of line breaking would hold together.
-constexpr gunichar kMayBreak = 0x200b;
+// A word joined by hyphens of no more letters than this, the hyphens counted, is read at a glance, as "peut-être" and
+// "300-mal" are; a longer one may break after a hyphen, as a compound does.
+constexpr std::size_t kShortHyphenedWord = 15;
 
 // Thai marks that repeat or shorten the word before, as in "เร็ว ๆ", and so never open a line.
 constexpr std::u32string_view kThaiMarksAfterAWord = U"ๆฯ";
@@ -115,7 +118,8 @@ bool IsSpacedWord(gunichar character) {
 bool IsPause(const std::string& text, std::size_t offset) {
     std::size_t previous = Previous(text, offset);
     // A character that draws nothing only lets a line break; the text pauses, or not, where it stands.
-    while (previous > 0 && At(text, previous) == kMayBreak) previous = Previous(text, previous);
+    while (previous > 0 && text.compare(previous, kMayBreak.size(), kMayBreak) == 0)
+        previous = Previous(text, previous);
     const gunichar before = At(text, previous), after = At(text, offset);
     if (g_unichar_isspace(before)) {
         return previous == 0 || !IsSpacedWord(At(text, Previous(text, previous))) || !IsSpacedWord(after);
@@ -142,21 +146,6 @@ bool HasUnspaced(std::string_view text) {
 void Add(std::vector<Keep>& keeps, const std::string& text, std::size_t begin, std::size_t end) {
     while (end > begin && g_unichar_isspace(At(text, Previous(text, end)))) end = Previous(text, end);
     if (HasUnspaced(std::string_view(text).substr(begin, end - begin))) keeps.push_back({begin, end});
-}
-
-// Each split where it pauses, as it would be on its own.
-void AddNames(std::vector<Keep>& keeps, const std::string& text, const std::vector<std::size_t>& pauses) {
-    for (const std::string& name : RunLocal<Names>().names) {
-        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + name.size())) {
-            std::size_t from = at;
-            for (const std::size_t pause : pauses) {
-                if (pause <= at || pause >= at + name.size()) continue;
-                Add(keeps, text, from, pause);
-                from = pause;
-            }
-            Add(keeps, text, from, at + name.size());
-        }
-    }
 }
 
 std::size_t Next(const std::string& text, std::size_t offset) {
@@ -189,6 +178,54 @@ std::vector<Stretch> WordsOf(const std::string& text, const std::vector<Stretch>
         words.insert(words.erase(first, last), joined);
     }
     return words;
+}
+
+// Letters that take room of their own: a Thai vowel or tone mark sits above or below the letter before.
+std::size_t SpacingLetters(const std::string& text, std::size_t begin, std::size_t end) {
+    std::size_t letters = 0;
+    for (std::size_t at = begin; at < end; at = Next(text, at))
+        letters += g_unichar_type(At(text, at)) != G_UNICODE_NON_SPACING_MARK;
+    return letters;
+}
+
+// Where a name breaks when it is wider than a line, found in the name alone so that it is the same wherever the name
+// stands: between the two of its words that part it most evenly. 0 when it has a single word.
+std::size_t BreakOfName(const std::string& name) {
+    std::map<std::string, std::size_t>& known = RunLocal<Names>().breaks;
+    if (const auto found = known.find(name); found != known.end()) return found->second;
+    const std::size_t letters = SpacingLetters(name, 0, name.size());
+    std::size_t best = 0, bestOff = letters;
+    for (const Stretch word : WordsOf(name, WholeWordsIn(name))) {
+        if (word.end == 0 || word.end >= name.size()) continue;
+        const std::size_t before = SpacingLetters(name, 0, word.end);
+        const std::size_t off = before * 2 > letters ? before * 2 - letters : letters - before * 2;
+        if (off < bestOff) {
+            best = word.end;
+            bestOff = off;
+        }
+    }
+    return known[name] = best;
+}
+
+// Each whole, or in the parts that it pauses between, as it would be on its own; and a name that does not pause, in its
+// two halves, so that one wider than a line breaks only between them.
+void AddNames(std::vector<Keep>& keeps, const std::string& text, const std::vector<std::size_t>& pauses) {
+    for (const std::string& name : RunLocal<Names>().names) {
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + name.size())) {
+            std::size_t from = at;
+            for (const std::size_t pause : pauses) {
+                if (pause <= at || pause >= at + name.size()) continue;
+                Add(keeps, text, from, pause);
+                from = pause;
+            }
+            Add(keeps, text, from, at + name.size());
+            if (from > at) continue;
+            if (const std::size_t half = BreakOfName(name); half > 0) {
+                Add(keeps, text, at, at + half);
+                Add(keeps, text, at + half, at + name.size());
+            }
+        }
+    }
 }
 
 // Words as the dictionaries find them; but Japanese ones by the phrase, a word with the particles and endings that
@@ -240,24 +277,48 @@ void AddOpeningWords(std::vector<Keep>& keeps, const std::string& text) {
     }
 }
 
-// Such as "из-за" and "чей-то", whose parts a reader takes for one word.
+// Such as "из-за", "peut-être" and "1-mal", whose parts a reader takes for one word: a short one, and in Cyrillic any,
+// since a particle such as "-то" would read as cut off from its word.
 void AddHyphenedWords(std::vector<Keep>& keeps, const std::string& text) {
     const std::vector<Letter> letters = LettersOf(text);
-    const auto inWord = [&](std::size_t i) { return g_unichar_isalnum(letters[i].character); };
+    const auto inWord = [&](std::size_t i) { return IsSpacedWord(letters[i].character); };
     const auto joins = [&](std::size_t i) {
         return letters[i].character == '-' && i > 0 && i + 1 < letters.size() && inWord(i - 1) && inWord(i + 1);
     };
     for (std::size_t i = 1; i + 1 < letters.size(); ++i) {
-        if (letters[i].character != '-' || !IsCyrillic(letters[i - 1].character) ||
-            !IsCyrillic(letters[i + 1].character))
-            continue;
+        if (!joins(i)) continue;
         std::size_t begin = i - 1, end = i + 1;
         while (begin > 0 && (inWord(begin - 1) || joins(begin - 1))) --begin;
         while (end + 1 < letters.size() && (inWord(end + 1) || joins(end + 1))) ++end;
+        const bool cyrillic = std::any_of(letters.begin() + begin, letters.begin() + end + 1,
+                                          [](const Letter& each) { return IsCyrillic(each.character); });
         const std::size_t endOffset = end + 1 < letters.size() ? letters[end + 1].offset : text.size();
-        keeps.push_back({letters[begin].offset, endOffset});
+        if (cyrillic || end + 1 - begin <= kShortHyphenedWord) keeps.push_back({letters[begin].offset, endOffset});
         i = end;
     }
+}
+
+// A letter or number alone after a space that ends a sentence or a clause, as in "vitamin C." and "HTML 5.", with the
+// word before and the marks after it: on a line of its own it reads as cut off from the word that it belongs to.
+std::vector<Stretch> TrailingLettersOf(std::string_view text) {
+    std::vector<Stretch> found;
+    for (std::size_t space = text.find(' '); space != std::string_view::npos; space = text.find(' ', space + 1)) {
+        if (space == 0 || space + 1 >= text.size()) continue;
+        const char* letter = text.data() + space + 1;
+        const char* after = g_utf8_next_char(letter);
+        const char* end = text.data() + text.size();
+        if (!IsSpacedWord(g_utf8_get_char(letter))) continue;
+        const char* marks = after;
+        while (marks < end && *marks != '-' && IsClosing(g_utf8_get_char(marks))) marks = g_utf8_next_char(marks);
+        const bool ends =
+            marks == end || *marks == '\n' || (marks > after && g_unichar_isspace(g_utf8_get_char(marks)));
+        const char* word = g_utf8_prev_char(text.data() + space);
+        if (!ends || !IsSpacedWord(g_utf8_get_char(word))) continue;
+        while (word > text.data() && IsSpacedWord(g_utf8_get_char(g_utf8_prev_char(word))))
+            word = g_utf8_prev_char(word);
+        found.push_back({static_cast<std::size_t>(word - text.data()), static_cast<std::size_t>(marks - text.data())});
+    }
+    return found;
 }
 
 // What never opens a line, with what it follows: a Thai mark such as "ๆ", even after a space, and a Japanese particle
@@ -294,7 +355,7 @@ bool HasAsianLetters(std::string_view text) {
 }
 
 bool MayHoldKeeps(std::string_view text) {
-    return Contains(text, "-") || HasUnspaced(text);
+    return Contains(text, "-") || HasUnspaced(text) || !TrailingLettersOf(text).empty();
 }
 
 void SetNames(std::vector<std::string> names) {
@@ -304,10 +365,12 @@ void SetNames(std::vector<std::string> names) {
     std::ranges::sort(names);
     names.erase(std::ranges::unique(names).begin(), names.end());
     RunLocal<Names>().names = std::move(names);
+    RunLocal<Names>().breaks.clear();
 }
 
 void SetWholeWords(std::vector<std::string> words) {
     RunLocal<WholeWords>().words = std::move(words);
+    RunLocal<Names>().breaks.clear();  // Found among the words, which these join.
 }
 
 std::vector<Keep> Joined(const std::string& text) {
@@ -385,6 +448,7 @@ std::vector<Keep> KeepsOf(const std::string& text, const std::vector<std::size_t
     }
     AddOpeningWords(keeps, text);
     AddHyphenedWords(keeps, text);
+    for (const Stretch letter : TrailingLettersOf(text)) keeps.push_back({letter.begin, letter.end});
     return keeps;
 }
 

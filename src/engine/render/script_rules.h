@@ -9,6 +9,9 @@
 // and inside such a stretch only when the stretch is longer than the line.
 namespace engine {
 
+// Put where a line may break that the rules of line breaking would hold together; it draws nothing.
+inline constexpr std::string_view kMayBreak = "\u200b";
+
 // Thai, Chinese or Japanese: written without spaces between words.
 bool IsUnspaced(char32_t character);
 // Chinese or Japanese, whose lines are balanced rather than the first filled.
@@ -16,11 +19,13 @@ bool HasChineseOrJapanese(std::string_view text);
 // Thai, Chinese, Japanese or Korean: drawn in the fall-back fonts, and given spaces that only mark where a line may
 // wrap.
 bool HasAsianLetters(std::string_view text);
-// Whether it may hold a stretch to keep on one line: in Thai, Chinese or Japanese, or a word such as "из-за".
+// Whether it may hold a stretch to keep on one line: in Thai, Chinese or Japanese, a word such as "из-за", or a letter
+// that ends a sentence, as in "vitamin C.".
 bool MayHoldKeeps(std::string_view text);
 
-// Names that other texts take in, such as a world's in "<world> is locked". Inside a sentence a name breaks only
-// where it would on its own.
+// Names that other texts take in, such as a world's in "<world> is locked". A name stays whole on a line while it fits;
+// one wider than a line breaks in one same place wherever it stands, between the two of its words that part it most
+// evenly, and inside a sentence only where it would on its own.
 void SetNames(std::vector<std::string> names);
 
 // Words of the language shown that a line keeps whole while they fit, where the dictionaries of the Unicode library
@@ -40,9 +45,10 @@ struct Keep {
 // Japanese particle after a closing bracket.
 std::vector<Keep> Joined(const std::string& text);
 
-// Those to keep on one line while they fit on one: the stretches between two pauses, the names, the words of Thai,
-// Chinese and Japanese as the dictionaries of the Unicode library find them, Japanese phrases, a word and its mark with
-// the word before, the words set whole, and words joined by a hyphen in Cyrillic. `breaks` are the offsets, in order,
+// Those to keep on one line while they fit on one: the stretches between two pauses, the names and their halves, the
+// words of Thai, Chinese and Japanese as the dictionaries of the Unicode library find them, Japanese phrases, a word
+// and its mark with the word before, the words set whole, a short word joined by a hyphen and any such word in
+// Cyrillic, and a letter or number that ends a sentence with the word before it. `breaks` are the offsets, in order,
 // where the script lets a line break.
 std::vector<Keep> KeepsOf(const std::string& text, const std::vector<std::size_t>& breaks);
 

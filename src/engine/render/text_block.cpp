@@ -21,7 +21,6 @@ constexpr int kApostropheRoom = 1;
 constexpr float kSmallestSize = 8;
 constexpr float kFull = 65535;  // Of a colour channel in Pango.
 constexpr float kHuge = 100'000;
-constexpr std::string_view kMayBreak = "\u200b";  // Draws nothing.
 // Room that balanced lines are given beyond what they were worked out to need, against rounding.
 constexpr float kBalanceSlack = 0.5f;
 

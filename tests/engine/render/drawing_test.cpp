@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string_view>
 #include <tuple>
 
@@ -200,9 +201,9 @@ TEST_F(DrawingTest, LinesBreakOnlyWhereTheirScriptAllows) {
 
 // Each text with "|" where it is looked up with a space that marks a break, and the stretches of it that a line must
 // not break inside while they fit on one: those between a space or a mark such as "、" and the next, a name that the
-// text takes in, a Thai, Chinese or Japanese word, a Japanese phrase, a word set whole, a word joined by a hyphen, a
-// word and its mark with the word before, a Thai "ๆ" with its word, and a Japanese particle with the bracket before it.
-// Longer ones still wrap.
+// text takes in, a Thai, Chinese or Japanese word, a Japanese phrase, a word set whole, a short word joined by a
+// hyphen, a word and its mark with the word before, a letter that ends a sentence with the word before, a Thai "ๆ" with
+// its word, and a Japanese particle with the bracket before it. Longer ones still wrap.
 TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
     const std::pair<const char*, std::vector<std::string>> cases[]{
         {"パリパリだけど、温|まるとやさしいわ。", {"パリパリだけど、", "温まるとやさしいわ。"}},
@@ -239,9 +240,16 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
         {"レバーで動かして「つかむ」を押して。あとは華麗に決めるわ。", {"」を"}},
         {"こんなに待つなんてありえないわ…", {"なんて"}},
         {"女王はもっとおもちゃをご所望よ！", {"女王は", "もっと"}},
+        {"わたしがつかんだんだからアイスなの。", {"つかんだ"}},
+        {"いちばん奇妙な展示品は建物だったの。", {"展示品は"}},
+        {"El amor es sobre todo vitamina C.", {"vitamina C."}},
+        {"Крутил все игры на Zappo Player, пока не пришёл HTML 5.", {"HTML 5."}},
+        {"Fülle den Automaten 1-mal auf. Ich sehe mich 300-mal in ihr.", {"1-mal", "300-mal"}},
+        {"Un de mes fidèles serviteurs est peut-être là-dedans", {"peut-être", "là-dedans"}},
+        {"Tem de voltar à mata até meia-noite. Quebra-cabeças completos", {"meia-noite.", "Quebra-cabeças"}},
     };
     engine::SetNames({"奇妙博物館", "奇观博物馆", "怪奇博物馆大展厅", "อินเทอร์เว็บ"});
-    engine::SetWholeWords({"头号", "อาร์เคด", "กาชาปอง", "ประจำวัน", "おそれ"});
+    engine::SetWholeWords({"头号", "อาร์เคด", "กาชาปอง", "ประจำวัน", "おそれ", "つかんだ", "展示品"});
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
     Label& probe = theme::Text(canvas, "Probe", {}, At::Sized(400, 40));
     for (const auto& [marked, pieces] : cases) {
@@ -268,6 +276,35 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
             }
         }
     }
+}
+
+// Alone, between spaces or inside a sentence, a name too wide for its line breaks in one same place at every width
+// that its halves fit: between the halves that its words part it into most evenly, with a word set whole counted as
+// one.
+TEST_F(DrawingTest, ANameWiderThanALineBreaksInOneSamePlace) {
+    const std::string firstHalf = "พิพิธภัณฑ์แห่ง", secondHalf = "ความแปลกประหลาด", name = firstHalf + secondHalf;
+    engine::SetNames({name});
+    engine::SetWholeWords({secondHalf});
+    Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
+    Label& probe = theme::Text(canvas, "Probe", {}, At::Sized(1000, 40));
+    std::set<std::size_t> places;  // Of the breaks inside the name, from its start.
+    for (const std::string& text : {name, "ไปที่ " + name + " เพื่อปลดล็อก!", "ต้องปลดล็อก" + name + "ก่อนนะ"}) {
+        label.SetText(text);
+        for (float width = 150; width <= 400; width += 3) {
+            label.GetNode().SetWidth(width);
+            probe.SetText(secondHalf);
+            if (probe.PreferredSize(1000).x * label.ShownSize() / label.style.size > width) continue;
+            const std::vector<std::string> lines = label.ShownLines();
+            const std::size_t begin = label.ShownText().find(name);
+            ASSERT_NE(begin, std::string::npos);
+            std::size_t at = 0;
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+                at += lines[i].size();
+                if (at > begin && at < begin + name.size()) places.insert(at - begin);
+            }
+        }
+    }
+    EXPECT_EQ(places, std::set<std::size_t>{firstHalf.size()});
 }
 
 TEST_F(DrawingTest, AButtonsLabelShrinksALittleBeforeItTakesASecondLine) {

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -123,7 +124,8 @@ private:
     std::vector<std::u32string> names_, wholeWords_;
 };
 
-// With TUMBLETTA_PICTURES set to a folder, a picture of each screen is left there.
+// With TUMBLETTA_PICTURES set to a folder, a picture of each screen is left there. With TUMBLETTA_LINE_BREAKS set to a
+// folder, every line break drawn in Chinese, Japanese or Thai is listed there once, for a reader to judge.
 class EveryScreenTest : public Tour, public testing::WithParamInterface<const char*> {
 protected:
     void LookAt(const std::string& screen) override {
@@ -164,6 +166,28 @@ protected:
             Complain(shown.path, fault + ": " + engine::Join(shown.lines, "/"));
         if (const std::string fault = line_breaks::WordFault(shown, Texts().WholeWords()); !fault.empty())
             Complain(shown.path, fault + ": " + engine::Join(shown.lines, "/"));
+        if (const std::string fault = nameBreaks_.Note(shown, Texts().Names()); !fault.empty())
+            Complain(shown.path, fault);
+        if (const char* folder = std::getenv("TUMBLETTA_LINE_BREAKS")) ListBreaks(folder, shown);
+    }
+
+    // A row for each break: where, at what size, and the line on each side of it.
+    void ListBreaks(const std::string& folder, const drive::ShownText& shown) {
+        static const std::set<std::string> kUnspaced{"ChineseSimplified", "ChineseTraditional", "Japanese", "Thai"};
+        if (!kUnspaced.contains(options.language) || shown.lines.size() < 2 ||
+            std::ranges::none_of(engine::ToCodePoints(shown.text), line_breaks::IsUnspaced))
+            return;
+        if (!breaks_.is_open()) breaks_.open(fmt::format("{}/{}.tsv", folder, options.language));
+        std::size_t at = 0;  // In bytes, after each line.
+        for (std::size_t i = 0; i + 1 < shown.lines.size(); ++i) {
+            at += shown.lines[i].size();
+            if (shown.text.substr(at, 1) == "\n") {
+                ++at;
+                continue;
+            }
+            if (!breaksListed_.insert(fmt::format("{}\n{}", shown.text, at)).second) continue;
+            breaks_ << fmt::format("{}\t{:.1f}\t{}\t{}\n", shown.path, shown.size, shown.lines[i], shown.lines[i + 1]);
+        }
     }
 
     const Cells& Texts() {
@@ -260,6 +284,9 @@ private:
     }
 
     std::set<std::string> complaints_;
+    line_breaks::NameBreaks nameBreaks_;
+    std::ofstream breaks_;
+    std::set<std::string> breaksListed_;  // Each text with where it breaks.
     std::optional<Cells> cells_;
     std::string cellsLanguage_;
     int pictures_ = 0;
