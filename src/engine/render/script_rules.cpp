@@ -230,8 +230,10 @@ void AddNames(std::vector<Keep>& keeps, const std::string& text, const std::vect
 
 // Words as the dictionaries find them; but Japanese ones by the phrase, a word with the particles and endings that
 // carry on from it, since a reader takes them in together. A kanji keeps the hiragana that end it,
-// which the dictionary sometimes leaves to the next phrase.
-void AddDictionaryWords(std::vector<Keep>& keeps, const std::string& text, const std::vector<Stretch>& words) {
+// which the dictionary sometimes leaves to the next phrase, and a phrase that would end inside one of `whole` ends
+// before it, as "おもちゃをご" does before "ご所望".
+void AddDictionaryWords(std::vector<Keep>& keeps, const std::string& text, const std::vector<Stretch>& words,
+                        const std::vector<Stretch>& whole) {
     if (!Has(text, IsKana)) {
         for (const Stretch word : words) {
             if (IsLonger(text, word)) Add(keeps, text, word.begin, word.end);
@@ -245,6 +247,21 @@ void AddDictionaryWords(std::vector<Keep>& keeps, const std::string& text, const
             phrases.back().end = phrase.end;
         } else {
             phrases.push_back(phrase);
+        }
+    }
+    for (std::size_t i = 0; i + 1 < phrases.size();) {
+        Stretch& phrase = phrases[i];
+        const Stretch next = phrases[i + 1];
+        const auto cut = std::ranges::find_if(whole, [&](Stretch word) {
+            return next.begin == phrase.end && word.begin < phrase.end && phrase.end < word.end;
+        });
+        if (cut == whole.end()) {
+            ++i;
+        } else if (cut->begin > phrase.begin) {
+            phrase.end = phrases[++i].begin = cut->begin;
+        } else {
+            phrase.end = next.end;
+            phrases.erase(phrases.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         }
     }
     for (const Stretch phrase : phrases) {
@@ -442,7 +459,7 @@ std::vector<Keep> KeepsOf(const std::string& text, const std::vector<std::size_t
     if (HasUnspaced(text)) {
         const std::vector<Stretch> whole = WholeWordsIn(text);
         const std::vector<Stretch> words = WordsOf(text, whole);
-        AddDictionaryWords(keeps, text, words);
+        AddDictionaryWords(keeps, text, words, whole);
         AddWordsBeforeMarks(keeps, text, words);
         for (const Stretch word : whole) keeps.push_back({word.begin, word.end});
     }

@@ -239,7 +239,7 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
         {"สะสมของเล่น หมวก ไข่ ฯลฯ ได้เลย", {"ไข่ ฯ"}},
         {"レバーで動かして「つかむ」を押して。あとは華麗に決めるわ。", {"」を"}},
         {"こんなに待つなんてありえないわ…", {"なんて"}},
-        {"女王はもっとおもちゃをご所望よ！", {"女王は", "もっと"}},
+        {"女王はもっとおもちゃをご所望よ！", {"女王は", "もっと", "おもちゃを", "ご所望よ！"}},
         {"わたしがつかんだんだからアイスなの。", {"つかんだ"}},
         {"いちばん奇妙な展示品は建物だったの。", {"展示品は"}},
         {"El amor es sobre todo vitamina C.", {"vitamina C."}},
@@ -249,7 +249,7 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
         {"Tem de voltar à mata até meia-noite. Quebra-cabeças completos", {"meia-noite.", "Quebra-cabeças"}},
     };
     engine::SetNames({"奇妙博物館", "奇观博物馆", "怪奇博物馆大展厅", "อินเทอร์เว็บ"});
-    engine::SetWholeWords({"头号", "อาร์เคด", "กาชาปอง", "ประจำวัน", "おそれ", "つかんだ", "展示品"});
+    engine::SetWholeWords({"头号", "อาร์เคด", "กาชาปอง", "ประจำวัน", "おそれ", "つかんだ", "展示品", "ご所望"});
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
     Label& probe = theme::Text(canvas, "Probe", {}, At::Sized(400, 40));
     for (const auto& [marked, pieces] : cases) {
