@@ -44,6 +44,7 @@ void LaunchWithPromotionPicture(benchmark::State& state, const std::string& pict
     state.counters["jpeg_blocks_k"] = static_cast<double>(work.jpegBlocks) / 1000;
     state.counters["png_rows"] = static_cast<double>(work.pngRows);
     state.counters["png_memory_kB"] = static_cast<double>(work.pngMemory) / 1000;
+    state.counters["pixels_MB"] = static_cast<double>(work.pictureBytes) / 1e6;
 }
 
 void PromotionOfAGoodPicture(benchmark::State& state) {
@@ -83,6 +84,21 @@ void PromotionOfATextLadenPng(benchmark::State& state) {
     LaunchWithPromotionPicture(state, picture_files::TextLadenPng(1000, 6 << 20));
 }
 BENCHMARK(PromotionOfATextLadenPng)->Iterations(1);
+
+// An ordinary picture with its metadata, which is passed over, and a damaged header that claims the largest size.
+void PromotionOfAPngWithAHundredTexts(benchmark::State& state) {
+    std::string picture = picture_files::PhotoPng(1536, 2048, {});
+    for (int text = 0; text < 100; ++text) {
+        picture = picture_files::WithChunk(std::move(picture), "tEXt", std::string("Comment\0", 8) + "Painted by hand");
+    }
+    LaunchWithPromotionPicture(state, picture);
+}
+BENCHMARK(PromotionOfAPngWithAHundredTexts)->Iterations(1);
+
+void PromotionOfAPngWithADamagedHeader(benchmark::State& state) {
+    LaunchWithPromotionPicture(state, picture_files::DamagedHeaderPng(engine::Bitmap::kLargestSide));
+}
+BENCHMARK(PromotionOfAPngWithADamagedHeader)->Iterations(1);
 
 void PromotionOfAnOverflowingPng(benchmark::State& state) {
     LaunchWithPromotionPicture(state, picture_files::OverflowingPng(1000));

@@ -216,6 +216,13 @@ std::string CutShortPng() {
     return Resized(PngWriter(5, 5, PNG_COLOR_TYPE_RGB).Write(), 5, 10);
 }
 
+std::string DamagedHeaderPng(int side) {
+    const std::string png = Resized(PngWriter(1, 1, PNG_COLOR_TYPE_RGB_ALPHA).Write(), side, side);
+    std::string header = png.substr(0, 8 + 25);
+    header.back() = static_cast<char>(header.back() ^ 1);
+    return header + Chunk("IEND", "");
+}
+
 // Soft shapes of a photograph, from 0 to 1 in each channel.
 double Shade(double u, double v, int channel) {
     const double wave = std::sin(u * 9 + channel) * std::cos(v * 7 - channel) * 0.5 + 0.5;

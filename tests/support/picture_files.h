@@ -25,6 +25,9 @@ std::string PlainPng(PngKind kind);
 // A 5 x 10 PNG whose image data ends after five rows.
 std::string CutShortPng();
 
+// A PNG of 45 bytes: a header that claims `side` x `side` pixels but whose checksum is wrong, and the end.
+std::string DamagedHeaderPng(int side);
+
 // A colour progressive JPEG of soft shapes, as a photograph would compress.
 std::string PhotoJpeg(int width, int height);
 

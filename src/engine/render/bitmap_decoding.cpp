@@ -18,10 +18,8 @@
 namespace engine {
 namespace {
 
-// Text, colour profiles and the like are skipped, but a picture has no use for more than a few.
-constexpr int kMostPngSideChunks = 64;
-
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t kPngHeaderEnd = kPngStart.size() + 8 + 13 + 4;  // The first chunk: length, type, fields, check.
 
 bool IsPng(std::string_view bytes) {
     return bytes.starts_with(kPngStart);
@@ -52,15 +50,16 @@ struct Refusal {
     void SayDamaged(std::string_view kind, const char* message) { Say("a damaged {}: {}", kind, message); }
 };
 
-Bitmap Sized(std::uint32_t width, std::uint32_t height) {
-    return {static_cast<int>(width), static_cast<int>(height),
-            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+// Only for a size that a valid header gave: the pixels of the largest take 64 MB.
+Bitmap Sized(std::uint32_t width, std::uint32_t height, Bitmap::DecodeWork& work) {
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    work.pictureBytes += static_cast<std::int64_t>(pixels * sizeof(std::uint32_t));
+    return {static_cast<int>(width), static_cast<int>(height), std::vector<std::uint32_t>(pixels)};
 }
 
 // What a PNG holds, found by walking its chunks without reading them.
 struct PngLayout {
     std::uint32_t width = 0, height = 0;
-    int sideChunks = 0;
     std::size_t end = 0;  // Just past IEND, or 0 when the file stops before it; whatever follows is no picture.
 
     explicit PngLayout(std::string_view bytes) {
@@ -80,10 +79,6 @@ struct PngLayout {
                 end = at + 12;
                 return;
             }
-            // A small first letter marks a chunk that the picture can do without. The frames of an animation that
-            // follow the first are passed over as cheaply as the picture's own data.
-            const bool frame = type == "acTL" || type == "fcTL" || type == "fdAT";
-            sideChunks += (type[0] & 0x20) != 0 && !frame;
             at += length + 12;
         }
     }
@@ -96,7 +91,6 @@ struct PngReading {
     bool hadLastRow = false;  // Image data that ends early is taken without a word, leaving the rest blank.
     bool ended = false;
     bool runsOn = false;
-    bool overMemory = false;
     Refusal refusal;
 };
 
@@ -108,31 +102,14 @@ PngReading& ReadingOf(png_structp png) {
     png_longjmp(png, 1);
 }
 
-void SayOverMemory(Refusal& refusal) {
-    refusal.Say("a PNG that asks for more than {} MB to decode", Bitmap::kMostPngMemory >> 20);
-}
-
-// Every allocation of libpng comes here, so that a side chunk that would inflate to more than the budget is not
-// inflated. It fails rather than jumps: libpng's own callers let go of what they held when memory runs out.
-png_voidp TakePngMemory(png_structp png, png_alloc_size_t size) {
-    auto& reading = *static_cast<PngReading*>(png_get_mem_ptr(png));
-    reading.work.pngMemory += static_cast<std::int64_t>(size);
-    if (reading.work.pngMemory > Bitmap::kMostPngMemory) {
-        reading.overMemory = true;
-        return nullptr;
-    }
+// Every allocation of libpng comes here to be counted. Its own limit on a chunk bounds them: the only chunk it
+// inflates into memory is a colour profile, and the rest are buffers of a row or two.
+png_voidp CountPngMemory(png_structp png, png_alloc_size_t size) {
+    static_cast<PngReading*>(png_get_mem_ptr(png))->work.pngMemory += static_cast<std::int64_t>(size);
     return std::malloc(size);
 }
 
-void StopIfOverMemory(png_structp png) {
-    PngReading& reading = ReadingOf(png);
-    if (!reading.overMemory) return;
-    SayOverMemory(reading.refusal);
-    StopPng(png);
-}
-
 void StartPngRows(png_structp png, png_infop info) {
-    StopIfOverMemory(png);
     PngReading& reading = ReadingOf(png);
     const std::uint32_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     png_set_expand(png);  // Palettes, grey of fewer than eight bits and transparent colours become whole channels.
@@ -161,7 +138,6 @@ void StartPngRows(png_structp png, png_infop info) {
 }
 
 void TakePngRow(png_structp png, png_bytep row, std::uint32_t y, int pass) {
-    StopIfOverMemory(png);
     PngReading& reading = ReadingOf(png);
     ++reading.work.pngRows;
     const auto height = static_cast<std::uint32_t>(reading.bitmap.height);
@@ -171,11 +147,16 @@ void TakePngRow(png_structp png, png_bytep row, std::uint32_t y, int pass) {
     png_progressive_combine_row(png, target, row);
 }
 
-// Nothing that needs destroying may be made between the setjmp and the end: the jump from libpng skips it.
-bool ReadPng(png_structp png, png_infop info, std::string_view bytes) {
+void ProcessPng(png_structp png, png_infop info, std::string_view bytes) {
+    png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data())), bytes.size());
+}
+
+// Nothing that needs destroying may be made between a setjmp and its end: the jump from libpng skips it.
+// Reads up to the end of the header, which libpng checks before anything trusts the size that it gives.
+bool ReadPngHeader(png_structp png, png_infop info, std::string_view bytes) {
     if (setjmp(png_jmpbuf(png))) return false;
     // Only the chunks that make the picture and its colours are read; the rest, text above all, are passed over
-    // uninflated.
+    // uninflated, at the cost of a checksum over their bytes.
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     static constexpr png_byte kColourChunks[] = "gAMA\0cHRM\0sRGB\0iCCP";
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kColourChunks, sizeof kColourChunks / 5);
@@ -184,7 +165,13 @@ bool ReadPng(png_structp png, png_infop info, std::string_view bytes) {
     // only to say that there was too much.
     png_set_progressive_read_fn(png, nullptr, &StartPngRows, &TakePngRow,
                                 [](png_structp png, png_infop) { ReadingOf(png).ended = true; });
-    png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data())), bytes.size());
+    ProcessPng(png, info, bytes.substr(0, kPngHeaderEnd));
+    return png_get_image_width(png, info) > 0;  // Else the first chunk was no header.
+}
+
+bool ReadPngRows(png_structp png, png_infop info, std::string_view bytes) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    ProcessPng(png, info, bytes.substr(kPngHeaderEnd));
     return true;
 }
 
@@ -197,14 +184,13 @@ struct PngDecoder {
         png = png_create_read_struct_2(
             PNG_LIBPNG_VER_STRING, &reading,
             [](png_structp png, png_const_charp message) {
-                PngReading& reading = ReadingOf(png);
-                reading.overMemory ? SayOverMemory(reading.refusal) : reading.refusal.SayDamaged("PNG", message);
+                ReadingOf(png).refusal.SayDamaged("PNG", message);
                 StopPng(png);
             },
             [](png_structp png, png_const_charp message) {
                 ReadingOf(png).runsOn |= std::string_view(message).starts_with("Extra compress");
             },
-            &reading, &TakePngMemory, [](png_structp, png_voidp memory) { std::free(memory); });
+            &reading, &CountPngMemory, [](png_structp, png_voidp memory) { std::free(memory); });
         if (png) info = png_create_info_struct(png);
     }
     ~PngDecoder() {
@@ -220,26 +206,33 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, Refusal& refusal, Bitmap
         refusal.SayCutShort();  // libpng would take a file that was cut short after its image data.
         return std::nullopt;
     }
-    if (layout.sideChunks > kMostPngSideChunks) {
-        refusal.Say("a PNG of more than {} chunks besides the picture", kMostPngSideChunks);
-        return std::nullopt;
-    }
     constexpr auto kLargest = static_cast<std::uint32_t>(Bitmap::kLargestSide);
     if (layout.width > kLargest || layout.height > kLargest) {
         refusal.SayTooLarge();  // libpng says what is wrong with a header that has no size.
         return std::nullopt;
     }
 
-    PngReading reading{.bitmap = Sized(layout.width, layout.height)};
+    PngReading reading;
     const PngDecoder decoder(reading);
-    const bool read = decoder.info && ReadPng(decoder.png, decoder.info, bytes.substr(0, layout.end));
+    const std::string_view picture = bytes.substr(0, layout.end);
+    bool read = decoder.info && ReadPngHeader(decoder.png, decoder.info, picture);
+    if (read) {
+        const std::uint32_t width = png_get_image_width(decoder.png, decoder.info);
+        const std::uint32_t height = png_get_image_height(decoder.png, decoder.info);
+        if (!FitsTheCap(width, height)) {
+            reading.refusal.SayTooLarge();
+            read = false;
+        } else {
+            reading.bitmap = Sized(width, height, reading.work);
+            read = ReadPngRows(decoder.png, decoder.info, picture);
+        }
+    }
     work = reading.work;
     if (!decoder.info) {
         refusal.Say("not enough memory to read a PNG");
     } else if (!read) {
         refusal = reading.refusal;
-    } else if (reading.overMemory) {
-        SayOverMemory(refusal);
+        if (!refusal) refusal.SayDamaged("PNG", "no header");
     } else if (reading.runsOn) {
         refusal.Say("a PNG whose image data runs on past its rows");
     } else if (!reading.ended || !reading.hadLastRow) {
@@ -359,7 +352,7 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, Refusal& refusal, Bitma
     JpegDecoder decoder;
     std::optional<Bitmap> bitmap;
     if (ReadJpegHeader(decoder, bytes)) {
-        bitmap = Sized(decoder.jpeg.image_width, decoder.jpeg.image_height);
+        bitmap = Sized(decoder.jpeg.image_width, decoder.jpeg.image_height, decoder.reading.work);
         if (!ReadJpegRows(decoder, *bitmap)) bitmap.reset();
     }
     work = decoder.reading.work;

@@ -174,6 +174,12 @@ TEST(BitmapTest, PicturesThatOrdinaryEncodersWriteStayWellWithinTheWorkAllowed) 
         {"a newline after the end", PlainPng(PngKind::InterlacedRgb) + "\n"},
         {"an animation", Animated(PlainPng(PngKind::GreyAlpha), 33)},
         {"64 texts that inflate to 1 MiB each", TextLadenPng(64, 1 << 20)},
+        // Text costs no more than its bytes, however many chunks hold it.
+        {"100 texts of metadata", TextLadenPng(100, 200)},
+        {"10,000 texts", TextLadenPng(10'000, 16)},
+        {"a profile that claims more memory than is allowed",
+         WithChunk(PlainPng(PngKind::InterlacedRgb), "iCCP",
+                   std::string("huge\0\0", 6) + Deflated(ScreenProfile().replace(0, 4, "\x01\x00\x00\x04", 4)))},
     };
     for (const auto& [what, bytes] : pictures) {
         std::string refusal;
@@ -181,7 +187,8 @@ TEST(BitmapTest, PicturesThatOrdinaryEncodersWriteStayWellWithinTheWorkAllowed) 
         EXPECT_TRUE(Bitmap::Decode(bytes, &refusal, &work)) << what << ": " << refusal;
         EXPECT_LE(work.jpegBlocks, Bitmap::kMostJpegWalksOfEachBlock / 4 * stripBlocks) << what;
         EXPECT_LE(work.pngRows, 7 * kRows) << what << ": an interlaced picture gives each row in each pass";
-        EXPECT_LE(work.pngMemory, Bitmap::kMostPngMemory / 16) << what << ": text is passed over, uninflated";
+        EXPECT_LE(work.pngMemory, Bitmap::kMostPngMemory / 16)
+            << what << ": neither text nor a profile beyond the limit is inflated";
     }
 }
 
@@ -193,7 +200,6 @@ TEST(BitmapTest, APictureThatWouldKeepTheDecoderBusyIsRefusedWithinAFixedAmountO
     const std::tuple<const char*, std::string, std::string> refused[] = {
         {"scans", ManyScanJpeg(16, 65), "a JPEG whose scans walk its blocks more than 64 times"},
         {"repeated scans", ManyScanJpeg(16, 10'000), "a JPEG whose scans walk its blocks more than 64 times"},
-        {"texts", TextLadenPng(65, 16), "a PNG of more than 64 chunks besides the picture"},
         {"past the rows", OverflowingPng(8), "a PNG whose image data runs on past its rows"},
         {"rows missing", CutShortPng(), "a PNG cut short"},
         {"no end", PlainPng(PngKind::GreyAlpha).substr(0, 60), "a PNG cut short"},
@@ -207,6 +213,21 @@ TEST(BitmapTest, APictureThatWouldKeepTheDecoderBusyIsRefusedWithinAFixedAmountO
         EXPECT_LE(work.jpegBlocks, (Bitmap::kMostJpegWalksOfEachBlock + 1) * blocks) << what;
         EXPECT_LE(work.pngRows, 10) << what;
         EXPECT_LE(work.pngMemory, Bitmap::kMostPngMemory + (1 << 20)) << what;
+    }
+}
+
+// The largest picture takes 64 MB, which is reserved only for a header that libpng found valid.
+TEST(BitmapTest, APictureIsSizedOnlyOnceItsHeaderIsValid) {
+    constexpr int kSide = Bitmap::kLargestSide;
+    std::string refusal;
+    Bitmap::DecodeWork work;
+    EXPECT_EQ(Bitmap::Decode(picture_files::DamagedHeaderPng(kSide), &refusal, &work), std::nullopt);
+    EXPECT_EQ(refusal, "a damaged PNG: IHDR: CRC error");
+    EXPECT_EQ(work.pictureBytes, 0);
+
+    for (const auto& [valid, pixels] : {std::pair{PngSized(kSide, 2), kSide * 2}, std::pair{kJpeg, 8 * 8}}) {
+        EXPECT_TRUE(Bitmap::Decode(valid, &refusal, &work)) << refusal;
+        EXPECT_EQ(work.pictureBytes, pixels * 4);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/screen_survey.h"
 #include "engine/audio/play_record.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
@@ -95,23 +96,41 @@ TEST_F(CodeFieldTest, WithoutAConnectionItSaysSoAndATouchClearsTheAnswer) {
     EXPECT_THAT(TextAt("Code/Text"), Not(HasSubstr("WRONG")));
 }
 
-// The field holds 120 letters, however many bytes each takes; a player never sees a count of bytes.
-TEST_F(CodeFieldTest, AnAnswerOfTheServerIsShownWholeOrByItsFirstLetters) {
-    std::string rant;
-    while (rant.size() < 60'000) rant += "é卵🥚";
-    const std::string kFirstLetters = rant.substr(0, 39 * 9 + 5);  // 119 letters: 39 times the three, then two.
-    const std::pair<std::string, std::string> answers[] = {
+// The field holds at most 120 letters, fewer when they are wide, however many bytes each takes; a player never sees a
+// count of bytes, nor letters too small to read.
+TEST_F(CodeFieldTest, AnAnswerOfTheServerIsShownWholeOrByAsManyFirstLettersAsTheFieldShows) {
+    std::string words, wide;
+    while (words.size() < 300) words += "Enjoy your coins! ";
+    while (wide.size() < 60'000) wide += "é卵🥚";
+    const struct {
+        std::string reply;
+        std::string shown;  // Without the ellipsis, when the start is cut.
+        bool whole;
+    } answers[] = {
         {"今日はご来店ありがとうございます。お礼にコインを五十枚と宝石を十個お届けします。またね〜！",
-         "今日はご来店ありがとうございます。お礼にコインを五十枚と宝石を十個お届けします。またね〜！"},
-        {"ขอบคุณที่มาเล่นกับเรา รับเหรียญห้าสิบเหรียญไปเลย", "ขอบคุณที่มาเล่นกับเรา รับเหรียญห้าสิบเหรียญไปเลย"},
-        {rant, kFirstLetters + "…"},
+         "今日はご来店ありがとうございます。お礼にコインを五十枚と宝石を十個お届けします。またね〜！", true},
+        {"ขอบคุณที่มาเล่นกับเรา รับเหรียญห้าสิบเหรียญไปเลย", "ขอบคุณที่มาเล่นกับเรา รับเหรียญห้าสิบเหรียญไปเลย", true},
+        {words, words.substr(0, 119), false},
+        {wide, wide.substr(0, 7 * 9), false},  // At least 21 letters: seven times the three.
     };
     StartWith(Connected());
     OpenCodeField();
-    for (const auto& [reply, shown] : answers) {
+    for (const auto& [reply, shown, whole] : answers) {
         rewardsServer.Route(kClaim, R"({"game":"Tumbletta","reply":")" + reply + R"(","bundles":[]})");
         Redeem("gift" + std::to_string(rewardsServer.Requests().size()));
-        EXPECT_EQ(TextAt("Code/Text"), shown);
+        const std::string text = TextAt("Code/Text");
+        if (whole) {
+            EXPECT_EQ(text, reply);
+        } else {
+            EXPECT_THAT(text, testing::StartsWith(shown));
+            EXPECT_THAT(text, testing::EndsWith("…"));
+            EXPECT_TRUE(reply.starts_with(text.substr(0, text.size() - std::string("…").size()))) << text;
+        }
+        const auto texts = drive::Texts();
+        const auto field =
+            std::ranges::find_if(texts, [](const auto& shown) { return drive::PathMatches(shown.path, "Code/Text"); });
+        ASSERT_NE(field, texts.end());
+        EXPECT_FALSE(field->overflow) << text;
     }
 }
 

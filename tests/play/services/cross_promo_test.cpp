@@ -203,9 +203,9 @@ TEST_F(CrossPromoTest, APictureThatWouldKeepTheDecoderBusyIsRefusedInOneLineWhil
     });
     const std::tuple<std::string, std::string, std::string> pictures[] = {
         {"scans", ManyScanJpeg(16, 65), "a JPEG whose scans walk its blocks more than 64 times"},
-        {"texts", TextLadenPng(65, 1 << 16), "a PNG of more than 64 chunks besides the picture"},
         {"overflow", OverflowingPng(8), "a PNG whose image data runs on past its rows"},
         {"photo", PhotoJpeg(192, 256), ""},
+        {"texts", TextLadenPng(100, 200), ""},  // Metadata, as an ordinary picture carries it.
     };
     for (const auto& [name, bytes, refusal] : pictures) {
         auto app = App(name);

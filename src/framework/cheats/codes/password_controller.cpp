@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
 #include "foundation/player/player_manager.h"
 #include "framework/cheats/codes/typed_code.h"
 #include "framework/cheats/overlays/pointer_input.h"
@@ -31,6 +32,29 @@ constexpr std::size_t kMostShownLetters = 120;  // For a field that sets no limi
 
 std::size_t LettersShownIn(Ref<InputField> field) {
     return field && field->characterLimit > 0 ? static_cast<std::size_t>(field->characterLimit) : kMostShownLetters;
+}
+
+// The reply's first letters, as many as the field holds and its text shows without shrinking them past reading.
+// Wide letters fill it sooner, so the longest start that fits is sought by halves.
+std::string ShownReply(const std::string& reply, Ref<InputField> field) {
+    std::size_t most = LettersShownIn(field);
+    if (!field || !field->label) return engine::FirstLetters(reply, most);
+    Label& label = *field->label;
+    const std::string before = label.Text();
+    const auto fits = [&](std::size_t letters) {
+        label.SetText(engine::FirstLetters(reply, letters));
+        return !label.Overflows();
+    };
+    if (!fits(most)) {
+        std::size_t fitting = 1;  // The ellipsis alone.
+        while (most - fitting > 1) {
+            const std::size_t half = fitting + (most - fitting) / 2;
+            (fits(half) ? fitting : most) = half;
+        }
+        most = fitting;
+    }
+    label.SetText(before);  // The field shows what it is given.
+    return engine::FirstLetters(reply, most);
 }
 
 // In the run's time, since every field of every scene shares it.
@@ -86,8 +110,7 @@ void PasswordController::OnRewardSuccess(const std::optional<RewardResponse>& re
 
     Grant(*reward, code);
     isCheatBeingProcessed = false;
-    Answer(engine::FirstLetters(reward->reply, LettersShownIn(_inputField ? _inputField : _inputFieldUI)),
-           Outcome::Granted);
+    Answer(ShownReply(reward->reply, _inputField ? _inputField : _inputFieldUI), Outcome::Granted);
 }
 
 bool PasswordController::WasUsed(const std::string& code) {
