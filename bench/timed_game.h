@@ -37,7 +37,8 @@ public:
     }
 
     using Tour::Back, Tour::CanTap, Tour::game, Tour::GrabNearest, Tour::Launch, Tour::Machine, Tour::OpenPopups,
-        Tour::StartWith, Tour::Step, Tour::Tap, Tour::TextAt, Tour::VisitAsNewPlayer, Tour::VisitAsRegular;
+        Tour::options, Tour::StartWith, Tour::Step, Tour::Tap, Tour::TextAt, Tour::VisitAsNewPlayer,
+        Tour::VisitAsRegular;
 
     int drawEvery = 0;  // In frames; 0 never draws.
     std::function<bool()> records;

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/core/log.h"
+#include "engine/core/quoting.h"
 #include "engine/core/strings.h"
 
 namespace platform {
@@ -64,8 +65,7 @@ bool IsWebAddress(std::string_view url) {
 }
 
 std::string ReplyStart(std::string_view text) {
-    constexpr std::size_t kShown = 100;
-    return engine::TextStart(text, kShown);
+    return engine::QuotedStart(text);
 }
 
 std::string EscapeUrl(std::string_view text) {

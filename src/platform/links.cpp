@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/quoting.h"
 #include "engine/core/strings.h"
 #include "platform/call_recorder.h"
 #include "platform/http.h"
@@ -30,7 +31,7 @@ LinkOpener::LinkOpener() : failures_(std::make_shared<Failures>()) {}
 
 bool LinkOpener::Open(const std::string& url) {
     if (!IsWebAddress(url) && !engine::ToLower(url).starts_with("mailto:")) {
-        engine::log::Warning("Not a link that can be opened: \"{}\"", url);
+        engine::log::Warning("Not a link that can be opened: \"{}\"", engine::QuotedStart(url));
         failures_->Add(url);
         return false;
     }
@@ -45,7 +46,7 @@ bool LinkOpener::Open(const std::string& url) {
 
 void LinkOpener::Poll() {
     for (const std::string& url : failures_->Take()) {
-        engine::log::Warning("Nothing could open the link {}", url);
+        engine::log::Warning("Nothing could open the link {}", engine::QuotedStart(url));
         if (onFailed) onFailed(url);
     }
 }

@@ -21,6 +21,14 @@ struct TransferLimits {
 inline constexpr std::chrono::milliseconds kLongestConnect{10'000};
 inline constexpr std::size_t kSlowestBytesPerSecond = 1'000;
 inline constexpr std::chrono::seconds kStallWindow{30};
+// How soon a transfer that stalls, or a connection that is never taken, is given up. Shorter than the shipped limits
+// for a run that must see a failing server given up on without waiting them; a request's own shorter limit still holds,
+// and so does the whole-transfer ceiling.
+struct StallPatience {
+    std::chrono::seconds stallWindow = kStallWindow;
+    std::chrono::milliseconds connect = kLongestConnect;
+};
+
 // A slow mobile connection (256 kbit/s), at which a request can still send its body and receive the longest reply it
 // accepts before its whole-transfer ceiling.
 inline constexpr std::size_t kSlowMobileBytesPerSecond = 32'000;

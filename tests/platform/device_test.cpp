@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "platform/call_recorder.h"
 #include "platform/links.h"
 #include "platform/preferences.h"
@@ -94,6 +95,25 @@ TEST_F(DeviceTest, TheGameClockKeepsToTheNotedBootWhenTheDeviceClockDisagrees) {
 TEST_F(DeviceTest, OnlyWebAndMailLinksOpen) {
     for (const char* url : {"https://a", "file:///etc/passwd", "", "-x", "mailto:a@b"}) Links().Open(url);
     EXPECT_THAT(Calls().Take(CallKind::Link), ElementsAre("https://a", "mailto:a@b"));
+}
+
+// A promotion's link comes from a server, so the log quotes only its start, whether it is refused or fails to open.
+TEST_F(DeviceTest, ALinkThatDoesNotOpenIsQuotedByItsStart) {
+    std::vector<std::string> warnings;
+    const engine::log::Listener listener{[&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(line);
+    }};
+    Links().launch = [](const std::string&, const LinkOpener::Answer& answer) { answer(false); };
+    const std::string letters(8000, 'k');
+
+    Links().Open("market://" + letters);
+    Links().Open("https://" + letters);
+    device.Advance(0);
+
+    ASSERT_THAT(warnings, ElementsAre(HasSubstr("Not a link that can be opened: \"market://kkk"),
+                                      HasSubstr("Nothing could open the link market://kkk"),
+                                      HasSubstr("Nothing could open the link https://kkk")));
+    for (const std::string& warning : warnings) EXPECT_LT(warning.size(), 200u);
 }
 
 }  // namespace

@@ -125,8 +125,10 @@ class StalledHttpTest : public HttpTest {
 protected:
     // Two seconds, since the client measures the pace once a second: a window of one could end a steady transfer
     // before its first measure.
+    // A client added later hides the shipped one.
     StalledHttpTest() {
-        Get<CurlHttp>().ShortenLimitsForTests(std::chrono::seconds(2), std::chrono::milliseconds(200));
+        Device::Current().Add<HttpClient, CurlHttp>(
+            StallPatience{std::chrono::seconds(2), std::chrono::milliseconds(200)});
     }
 
     testing::Matcher<std::string> RanOut(const std::string& url) const {

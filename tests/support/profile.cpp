@@ -88,8 +88,11 @@ Profile& Profile::Setting(std::string name, std::string value) {
 }
 
 Profile& Profile::StallsAreGivenUpAfter(int seconds) {
-    buildEdits_.push_back(
-        [=] { platform::Get<platform::CurlHttp>().ShortenLimitsForTests(std::chrono::seconds(seconds)); });
+    // A client added later hides the shipped one.
+    buildEdits_.push_back([=] {
+        platform::Device::Current().Add<platform::HttpClient, platform::CurlHttp>(
+            platform::StallPatience{.stallWindow = std::chrono::seconds(seconds)});
+    });
     return *this;
 }
 

@@ -5,16 +5,14 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/quoting.h"
 #include "engine/core/strings.h"
 
 namespace engine::json {
 namespace {
 
-// What an error quotes of the text, which may be a server's and of any length.
-constexpr std::size_t kMostQuoted = 100;
-
 [[noreturn]] void Refuse(const Json& in, std::string_view expected) {
-    const std::string found = in.is_primitive() ? TextStart(in.dump(), kMostQuoted) : in.type_name();
+    const std::string found = in.is_primitive() ? QuotedStart(in.dump()) : in.type_name();
     throw JsonError(fmt::format("expected {}, found {}", expected, found));
 }
 
@@ -32,7 +30,7 @@ void NamingFailures(const auto& place, Visit visit) {
     try {
         visit();
     } catch (const JsonError& error) {
-        throw JsonError(fmt::format("{}: {}", TextStart(fmt::format("{}", place), kMostQuoted), error.what()));
+        throw JsonError(fmt::format("{}: {}", QuotedStart(fmt::format("{}", place)), error.what()));
     }
 }
 
@@ -165,7 +163,7 @@ void Parse(std::string_view text, const std::function<void(const Json&)>& use) {
         in = Json::parse(text);
     } catch (const Json::exception& error) {
         // The library quotes all that it last read, as long as an unterminated text.
-        throw JsonError(TextStart(error.what(), 2 * kMostQuoted));
+        throw JsonError(TextStart(error.what(), 2 * kMostQuotedBytes));
     }
     use(in);
 }

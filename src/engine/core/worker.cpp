@@ -21,9 +21,9 @@ struct Worker {
 };
 
 struct Workers {
-    Worker files, pictures, replies;
+    Worker saves, pictures, replies;
 
-    Worker& Of(Lane lane) { return lane == Lane::Pictures ? pictures : lane == Lane::Replies ? replies : files; }
+    Worker& Of(Lane lane) { return lane == Lane::Pictures ? pictures : lane == Lane::Replies ? replies : saves; }
 };
 
 struct CancelOnExit {
@@ -64,7 +64,7 @@ Routine Run(std::function<void()> work, Lane lane) {
 }
 
 void WaitUntilIdle() {
-    for (const Lane lane : {Lane::Files, Lane::Pictures, Lane::Replies}) RunLocal<Workers>().Of(lane).newest.Wait();
+    for (const Lane lane : {Lane::Saves, Lane::Pictures, Lane::Replies}) RunLocal<Workers>().Of(lane).newest.Wait();
 }
 
 }  // namespace engine::worker

@@ -9,9 +9,9 @@
 // touch only what they were given by value: no nodes, handles or RunLocal state.
 namespace engine::worker {
 
-// Pictures from outside have a thread of their own, so that a save never waits behind one being decoded; so have long
-// replies of servers being read.
-enum class Lane { Files, Pictures, Replies };
+// The saves have a thread of their own, so that a save never waits behind a picture being decoded or a long reply of
+// a server being read, or stored on the disk; each of those has its own too.
+enum class Lane { Saves, Pictures, Replies };
 
 class Job {
 public:
@@ -31,10 +31,10 @@ private:
 };
 
 // An exception in `work` is logged.
-Job Post(std::function<void()> work, Lane lane = Lane::Files);
+Job Post(std::function<void()> work, Lane lane = Lane::Saves);
 
 // `co_await worker::Run(work)` hops to the worker and back. Stopping the routine cancels work that has not begun.
-Routine Run(std::function<void()> work, Lane lane = Lane::Files);
+Routine Run(std::function<void()> work, Lane lane = Lane::Saves);
 
 // Until every lane has run all that was posted to it.
 void WaitUntilIdle();

@@ -94,8 +94,8 @@ public:
     static void OnUploadSuccess(const Request& request);
     static bool DownloadSnapshot(const std::string& idSnapshotServer);
     // Parsed off the frame, since a snapshot may be long.
-    static void OnDownloadSuccess(const std::optional<SnapshotData>& reply, const Request& request);
-    static void ReciveSnapshot(std::string_view JSON, const SnapShot& snapShotDefinition);
+    static void OnDownloadSuccess(std::optional<SnapshotData> reply, const Request& request);
+    static Routine ReciveSnapshot(int idSnapshot, std::shared_ptr<const std::string> JSON, SnapShot snapShotDefinition);
     static void Ok() {}
     static MyIntEvent& OnUploadSetSuccess() { return State().onUploaded; }  // With the server's id.
     static Event<>& OnUploadSetFail() { return State().onUploadFailed; }

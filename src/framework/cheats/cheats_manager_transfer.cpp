@@ -30,12 +30,11 @@ SnapShot DescribeDownload(const server::Snapshot& download, engine::DateTime cre
             .os = platform::ReplyStart(download.device.OS)};
 }
 
-void OfferToApply(const server::Snapshot& download) {
-    platform::Dialogs().Show(
-        platform::Dialog{.title = "Snapshot download",
-                         .message = fmt::format("Snapshot {} downloaded successfully", download.idSnapshot),
-                         .buttons = {{"Ok", &CheatsManager::Ok},
-                                     {"Apply snapshot", [save = download.json] { CheatsManager::ApplySnap(save); }}}});
+void OfferToApply(int idSnapshot, std::shared_ptr<const std::string> save) {
+    platform::Dialogs().Show(platform::Dialog{
+        .title = "Snapshot download",
+        .message = fmt::format("Snapshot {} downloaded successfully", idSnapshot),
+        .buttons = {{"Ok", &CheatsManager::Ok}, {"Apply snapshot", [save] { CheatsManager::ApplySnap(*save); }}}});
 }
 
 }  // namespace
@@ -79,27 +78,52 @@ bool CheatsManager::DownloadSnapshot(const std::string& idSnapshotServer) {
     return true;
 }
 
-void CheatsManager::OnDownloadSuccess(const std::optional<SnapshotData>& reply, const Request& request) {
+void CheatsManager::OnDownloadSuccess(std::optional<SnapshotData> reply, const Request& request) {
     if (!reply || reply->success != 1) return OnDownloadSetFail().Raise();
-    const Snapshot& download = reply->bundle;
+    Snapshot& download = reply->bundle;
     const auto created = engine::DateTime::Parse(engine::Trim(download.creationTime));
     if (!created) {
         LogUnreadableReply("The snapshot's creation time is not a date", request);
         return OnDownloadSetFail().Raise();
     }
-    try {
-        ReciveSnapshot(download.json, DescribeDownload(download, *created));
-    } catch (const platform::FileError& error) {
-        engine::log::Error("{}", error.what());
-        return OnDownloadSetFail().Raise();
-    }
-    OfferToApply(download);
-    OnDownloadSetSuccess().Raise();
+    const SnapShot record = DescribeDownload(download, *created);
+    OfRoot().StartRoutine(
+        ReciveSnapshot(download.idSnapshot, std::make_shared<const std::string>(std::move(download.json)), record));
 }
 
-void CheatsManager::ReciveSnapshot(std::string_view JSON, const SnapShot& snapShotDefinition) {
-    if (!SHDB()) return TellStoreIsClosed();
-    SHDB()->AddExternalSnapshot(JSON, snapShotDefinition);
+// The text, which may be long, is written on a worker; the record joins the store once its file is whole.
+Routine CheatsManager::ReciveSnapshot(int idSnapshot, std::shared_ptr<const std::string> JSON,
+                                      SnapShot snapShotDefinition) {
+    if (!SHDB()) {
+        TellStoreIsClosed();
+    } else {
+        SHDB()->ReserveFile(snapShotDefinition);
+        const std::string path = snapShotDefinition.Path();
+        const auto failure = std::make_shared<std::optional<std::string>>();
+        co_await engine::worker::Run(
+            [files = &platform::Files(), path, JSON, failure] {
+                try {
+                    files->Write(path, *JSON);
+                } catch (const platform::FileError& error) {
+                    *failure = error.what();
+                }
+            },
+            engine::worker::Lane::Replies);
+
+        if (*failure) {
+            if (SHDB()) SHDB()->LetGo(snapShotDefinition.file);
+            engine::log::Error("{}", **failure);
+            co_return OnDownloadSetFail().Raise();
+        }
+        if (SHDB()) {
+            SHDB()->AdmitExternalSnapshot(snapShotDefinition);
+        } else {  // Closed while the file was written.
+            platform::Files().Delete(path);
+            TellStoreIsClosed();
+        }
+    }
+    OfferToApply(idSnapshot, std::move(JSON));
+    OnDownloadSetSuccess().Raise();
 }
 
 }  // namespace OrvelFramework::Cheats

@@ -12,7 +12,7 @@ using namespace ::OrvelFramework::Cheats;
 
 void GetMacro(const CheatsManager::Macro& macro) {
     platform::Dialogs().Toast(fmt::format("The Macro {} is Playing...", macro.idMacro), platform::ToastLength::Long);
-    ReplaySystemCheats::ExecuteMacro(macro.macro);
+    ReadReplayInputs::Instance()->StartReadingMacro(macro.macro);
 }
 
 }  // namespace

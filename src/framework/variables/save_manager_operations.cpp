@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/strings.h"
+#include "engine/core/quoting.h"
 #include "framework/variables/save_manager.h"
 
 namespace Brasswick::OrvelFramework {
@@ -96,9 +96,7 @@ bool SaveManager::VariablesAssimilation(const std::vector<OperationOnVariable>& 
     for (const OperationOnVariable& operation : operations) {
         const auto id = operation.guidVariable();
         if (!id) {
-            constexpr std::size_t kMostQuoted = 100;  // A server's text, of any length.
-            engine::log::Error("\"{}\" is not the id of a variable",
-                               engine::TextStart(operation.idVariable, kMostQuoted));
+            engine::log::Error("\"{}\" is not the id of a variable", engine::QuotedStart(operation.idVariable));
             return false;
         }
         VariableBase* variable = GetPersistentVariableBase(*id);

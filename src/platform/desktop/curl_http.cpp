@@ -141,7 +141,7 @@ private:
     curl_mime* mime_ = nullptr;
 };
 
-CurlHttp::CurlHttp() = default;
+CurlHttp::CurlHttp(StallPatience patience) : patience_(patience) {}
 
 CurlHttp::~CurlHttp() {
     transfers_.clear();
@@ -165,15 +165,10 @@ HttpCall CurlHttp::Send(HttpRequest request, HttpCall::Callback onDone) {
     return call;
 }
 
-void CurlHttp::ShortenLimitsForTests(std::chrono::seconds stallWindow, std::chrono::milliseconds connect) {
-    testStallWindow_ = stallWindow;
-    testConnect_ = connect;
-}
-
 TransferLimits CurlHttp::LimitsOf(const HttpRequest& request) const {
     TransferLimits limits = LimitsFor(request);
-    limits.stallWindow = std::min(limits.stallWindow, testStallWindow_);
-    limits.connect = std::min(limits.connect, testConnect_);
+    limits.stallWindow = std::min(limits.stallWindow, patience_.stallWindow);
+    limits.connect = std::min(limits.connect, patience_.connect);
     return limits;
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <future>
+
+#include "engine/core/worker.h"
 #include "framework/cheats/cheats_manager.h"
 #include "framework/framework_test.h"
 #include "platform/files.h"
@@ -26,6 +29,35 @@ TEST_F(SnapshotStoreTest, SnapshotsOfOneMomentGetTheirOwnFilesAndStayLinked) {
     EXPECT_EQ(Store().Find(a)->nextFile, c);
     EXPECT_EQ(Store().Find(c)->prevFile, a);
     EXPECT_EQ(Files().ListFiles(Files().DataPath("SnapShots")).size(), 2u);
+}
+
+// A downloaded snapshot may be megabytes, too long to write on the frame. Until the worker has written it, its record
+// stays out of the store and its file is taken by no other.
+TEST_F(SnapshotStoreTest, ADownloadIsWrittenOffTheFrameUnderAFileOfItsOwn) {
+    std::promise<void> release;
+    engine::worker::Post([held = release.get_future().share()] { held.wait(); }, engine::worker::Lane::Replies);
+    int downloaded = 0;
+    CheatsManager::OnDownloadSetSuccess().Subscribe(NewNode(), [&] { ++downloaded; });
+    const SnapShot theirs{.idServer = 5, .file = "theirs", .type = TypeSH::online, .important = true};
+
+    CheatsManager::OfRoot().StartRoutine(
+        CheatsManager::ReciveSnapshot(5, std::make_shared<const std::string>("[1]"), theirs));
+    const std::string local = Store().AddExternalSnapshot("[2]", {.file = "theirs"});
+    Step();
+    Step();
+    EXPECT_EQ(local, "theirs_2");
+    EXPECT_FALSE(Store().ExistServerSnapshot(5));
+    EXPECT_FALSE(Files().Exists(theirs.Path()));
+    EXPECT_EQ(downloaded, 0);
+
+    release.set_value();
+    engine::worker::Post([] {}, engine::worker::Lane::Replies).Wait();
+    Step();
+    Step();
+    ASSERT_TRUE(Store().ExistServerSnapshot(5));
+    EXPECT_EQ(Store().ExistServerSnapshot(5)->file, "theirs");
+    EXPECT_EQ(Store().ExistServerSnapshot(5)->GetJSON(), "[1]");
+    EXPECT_EQ(downloaded, 1);
 }
 
 TEST_F(SnapshotStoreTest, PruningFreesEveryBranchOfTheVictim) {

@@ -1,6 +1,10 @@
+#include <future>
+
+#include "engine/core/worker.h"
 #include "engine/render/screen.h"
 #include "framework/replay/input/pan_zoom.h"
 #include "framework/replay/replay_test.h"
+#include "platform/call_recorder.h"
 
 namespace {
 
@@ -41,6 +45,66 @@ TEST_F(ReplayReaderTest, ALineThatCannotBePlayedIsNamedAndEndsTheReplay) {
         EXPECT_EQ(Play(fmt::format("Tap 1 1 / Wait 0 / {} / Tap 2 2", bad)), "1") << bad;
         EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("line 3"))) << bad;
     }
+}
+
+// A macro is whatever a server sent. The log and the toast name a refused line by its start alone, and a line longer
+// than any that can be played is refused however it begins.
+TEST_F(ReplayReaderTest, ARefusedLineIsQuotedByItsStartAlone) {
+    const std::string longest = "Field " + std::string(kLongestLine - 6, 'x');
+    const struct {
+        std::string line;
+        const char* why;
+    } refused[]{
+        {"Tap 1 " + std::string(8 << 20, '9'), "longer than any line"},
+        {longest + "x", "longer than any line"},
+        {"Tap " + std::string(kLongestLine - 6, '9') + " 1", "bad number"},
+        {"Jump" + std::string(kLongestLine - 4, 'x'), "unknown keyword"},
+    };
+    for (const auto& [line, why] : refused) {
+        platform::Calls().Take(platform::CallKind::Toast);
+        EXPECT_EQ(Play("Tap 1 1 / " + line + " / Tap 2 2"), "1") << why;
+        const std::vector<std::string> logged = errors.Take();
+        ASSERT_THAT(logged, ElementsAre(AllOf(HasSubstr("line 2"), HasSubstr(why))));
+        EXPECT_LT(logged[0].size(), 300u) << why;
+        for (const std::string& toast : platform::Calls().Take(platform::CallKind::Toast))
+            EXPECT_LT(toast.size(), 300u) << why;
+    }
+
+    InputField& field = NewField({100, 100});
+    EXPECT_EQ(Play("Tap 100 100 / " + longest + " / Tap 2 2"), "2");  // The field takes the first tap.
+    EXPECT_EQ(field.Text().size(), kLongestLine - 6);
+}
+
+// A macro of hours of touches is a million lines, too many to cut up on the frame. A worker does, not the saves' one.
+TEST_F(ReplayReaderTest, AMacroIsCutIntoLinesOffTheFrame) {
+    using engine::worker::Lane;
+    std::promise<void> saving, reading;
+    engine::worker::Post([held = saving.get_future().share()] { held.wait(); }, Lane::Saves);
+    engine::worker::Post([held = reading.get_future().share()] { held.wait(); }, Lane::Replies);
+    const auto readAndStep = [this] {
+        engine::worker::Post([] {}, Lane::Replies).Wait();
+        for (int frame = 0; frame < 3; ++frame) Step();
+    };
+
+    reader.StartReadingMacro("Tap 1 1\nWait 1\nTap 2 2");
+    Step();
+    EXPECT_FALSE(reader.IsReading());
+    EXPECT_EQ(pressed, "");
+    reading.set_value();
+    readAndStep();
+    EXPECT_EQ(pressed, "1");
+    EXPECT_TRUE(reader.IsReading());
+
+    // A replay started or stopped before the macro is read drops it.
+    reader.StartReadingMacro("Tap 3 3");
+    reader.StopReadingFile();
+    readAndStep();
+    EXPECT_EQ(pressed, "1");
+    reader.StartReadingMacro("Tap 3 3");
+    Start("Tap 4 4");
+    readAndStep();
+    EXPECT_EQ(pressed, "4");
+    saving.set_value();
 }
 
 TEST_F(ReplayReaderTest, TheStartIsAnnouncedBeforeTheFirstLine) {

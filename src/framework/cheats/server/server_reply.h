@@ -25,7 +25,8 @@ std::optional<Record> ParseRecord(std::string_view text) {
 
 inline void LogUnreadableReply(std::string_view problem, const platform::HttpResponse& request) {
     engine::log::Warning("{}", problem);
-    engine::log::Warning("{}", platform::ReplyStart(request.text));
+    // A request that failed, or ran out of time, has no text to show.
+    if (!request.text.empty()) engine::log::Warning("{}", platform::ReplyStart(request.text));
 }
 
 // The record in a server's reply, or why there is none.

@@ -88,13 +88,35 @@ std::string SnapShotDB::AddExternalSnapshot(std::string_view JSON, SnapShot Data
     return file;
 }
 
-// The file comes first, so that a failed write leaves no record behind.
-SnapShot& SnapShotDB::Append(std::string_view JSON, SnapShot record) {
+void SnapShotDB::ReserveFile(SnapShot& Data) {
+    NameFile(Data);
+    reserved_.push_back(Data.file);
+}
+
+void SnapShotDB::AdmitExternalSnapshot(SnapShot Data) {
+    LetGo(Data.file);
+    if (!Data.important && !CheckSpace()) RemoveOldSnapshot();
+    snapShot.push_back(std::move(Data));
+    Save();
+}
+
+void SnapShotDB::LetGo(const std::string& file) {
+    std::erase(reserved_, file);
+}
+
+void SnapShotDB::NameFile(SnapShot& record) const {
     if (!platform::IsPlainFileName(record.file)) record.file = SnapShot::FileNameFor(record.Timestamp());
     const std::string wanted = record.file;
-    for (int copy = 2; Find(record.file) || Files().Exists(record.Path()); ++copy) {
-        record.file = fmt::format("{}_{}", wanted, copy);
-    }
+    const auto taken = [&] {
+        return std::ranges::find(snapShot, record.file, &SnapShot::file) != snapShot.end() ||
+               std::ranges::find(reserved_, record.file) != reserved_.end() || Files().Exists(record.Path());
+    };
+    for (int copy = 2; taken(); ++copy) record.file = fmt::format("{}_{}", wanted, copy);
+}
+
+// The file comes first, so that a failed write leaves no record behind.
+SnapShot& SnapShotDB::Append(std::string_view JSON, SnapShot record) {
+    NameFile(record);
     Files().Write(record.Path(), JSON);
     return snapShot.emplace_back(std::move(record));
 }

@@ -26,6 +26,11 @@ public:
     SnapShot& AddSnapshot(std::string_view JSON, TypeSH type, const std::string& spared = {});
     // Adds the record unlinked, and answers its file, which differs when the given one was taken or unsafe.
     std::string AddExternalSnapshot(std::string_view JSON, SnapShot Data);
+    // The same in two steps, for a text too long to be written on the frame: names the record's file, which no other
+    // record takes until the record is admitted or let go, and which the caller writes meanwhile.
+    void ReserveFile(SnapShot& Data);
+    void AdmitExternalSnapshot(SnapShot Data);  // Its file is written.
+    void LetGo(const std::string& file);        // Its file is not written.
 
     int CountUnimportant() const;
     bool CheckSpace() const;
@@ -43,7 +48,10 @@ public:
     ENGINE_FIELDS(snapShot)
 
 private:
+    void NameFile(SnapShot& record) const;
     SnapShot& Append(std::string_view JSON, SnapShot record);
+
+    std::vector<std::string> reserved_;  // Files being written elsewhere.
 };
 
 }  // namespace OrvelFramework::Cheats

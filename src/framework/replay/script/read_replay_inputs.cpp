@@ -1,5 +1,6 @@
 #include "framework/replay/script/read_replay_inputs.h"
 
+#include "engine/core/worker.h"
 #include "framework/cheats/classes/orvelframework_cheats.h"
 #include "framework/replay/input/save_replay_inputs.h"
 #include "framework/replay/script/action_states.h"
@@ -33,9 +34,28 @@ void ReadReplayInputs::OnFrame() {
 }
 
 void ReadReplayInputs::StartReadingFile(const std::string& fileString) {
+    reading_.Stop();
+    Play(ScriptWalk(fileString));
+}
+
+void ReadReplayInputs::StartReadingMacro(std::string script) {
+    reading_.Stop();
+    reading_ = StartRoutine(ReadOffTheFrame(std::move(script)));
+}
+
+Routine ReadReplayInputs::ReadOffTheFrame(std::string script) {
+    const auto walk = std::make_shared<ScriptWalk>();
+    // The lane of long server replies, so that neither a save nor a picture waits behind it.
+    co_await engine::worker::Run([walk, script = std::move(script)] { *walk = ScriptWalk(script); },
+                                 engine::worker::Lane::Replies);
+    reading_ = {};  // Done: what it plays may start or stop another replay.
+    Play(std::move(*walk));
+}
+
+void ReadReplayInputs::Play(ScriptWalk walk) {
     platform::Dialogs().Toast("Replay is playing", platform::ToastLength::Long);
     ++replayNumber_;
-    walk_ = ScriptWalk(fileString);
+    walk_ = std::move(walk);
     savedSize_ = {};
     isReadAllowed_ = true;
     virtualTouch_->AbandonDrags();
@@ -44,6 +64,7 @@ void ReadReplayInputs::StartReadingFile(const std::string& fileString) {
 }
 
 void ReadReplayInputs::StopReadingFile() {
+    reading_.Stop();
     Stop("Replay has ended / stopped");
 }
 
@@ -55,7 +76,7 @@ void ReadReplayInputs::Stop(const std::string& toast) {
 
 void ReadReplayInputs::ReadCurrentMacro() {
     const SaveReplayInputs& holder = *SaveReplayInputs::Instance();
-    if (!holder.IsReplayMacroEmpty()) return StartReadingFile(holder.GetCurrentMacro());
+    if (!holder.IsReplayMacroEmpty()) return StartReadingMacro(holder.GetCurrentMacro());
     engine::log::Warning("Macro is Empty");
     platform::Dialogs().Toast("Macro is Empty", platform::ToastLength::Long);
 }
@@ -81,6 +102,7 @@ void ReadReplayInputs::ReadLineOrLoop() {
 }
 
 void ReadReplayInputs::ReadAction(const ScriptLine& line) {
+    if (line.cut) throw ScriptError(line, "longer than any line that can be played");
     const IActionState* state = IActionState::For(line.Keyword());
     if (!state) throw ScriptError(line, "unknown keyword");
     state->Handle(*this, line, OwnedBy(*this, [this, replay = replayNumber_] {

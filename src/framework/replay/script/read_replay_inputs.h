@@ -16,6 +16,9 @@ public:
 
     // Replaces a replay that is playing. The lines before the first that takes time are played inside this call.
     void StartReadingFile(const std::string& fileString);
+    // As StartReadingFile, for a macro, which may hold hours of touches: its script is cut into lines on a worker and
+    // plays from a later frame, unless a replay is started or stopped before then.
+    void StartReadingMacro(std::string script);
     void StopReadingFile();
     void ReadCurrentMacro();  // Says so when nothing has been recorded.
     void Test();              // Switches the overlay that shows where the screen is touched.
@@ -31,6 +34,8 @@ public:
     void OnFrame() override;
 
 private:
+    void Play(ScriptWalk walk);
+    Routine ReadOffTheFrame(std::string script);
     // Plays lines until one takes time.
     void ReadLineOrLoop();
     void ReadAction(const ScriptLine& line);
@@ -38,6 +43,7 @@ private:
 
     Ref<VirtualTouch> virtualTouch_;
     ScriptWalk walk_;
+    RoutineHandle reading_;  // A macro being cut into lines.
     Vec2 savedSize_{};
     int replayNumber_ = 0;  // Tells the waits and drags of an earlier replay from this one's.
     bool isReadAllowed_ = false;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/quoting.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 
@@ -32,6 +33,11 @@ Vec2 Point(const ScriptLine& line, std::size_t pointIndex, Vec2 savedSize) {
 
 }  // namespace
 
+ScriptLine ScriptLine::Of(int number, std::string text) {
+    if (text.size() <= kLongestLine) return {number, std::move(text)};
+    return {number, engine::QuotedStart(text), true};
+}
+
 std::vector<std::string> ScriptLine::Tokens() const {
     return engine::Split(text, " ");
 }
@@ -41,7 +47,9 @@ std::string ScriptLine::Keyword() const {
 }
 
 ScriptError::ScriptError(const ScriptLine& line, std::string_view problem)
-    : std::runtime_error(fmt::format("Replay line {} \"{}\": {}", line.number, line.text, problem)) {}
+    // The line may be anything that was sent as a macro; the log and the toast show only its start.
+    : std::runtime_error(fmt::format("Replay line {} \"{}\": {}", line.number,
+                                     line.cut ? line.text : engine::QuotedStart(line.text), problem)) {}
 
 Vec2 ReplayUtils::ConvertToAbsolute(Vec2 position, Vec2 savedSize) {
     const auto scaled = [](float value, float saved, float current) {

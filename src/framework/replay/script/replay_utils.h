@@ -10,13 +10,21 @@
 
 namespace Brasswick::OrvelFramework::ReplayInputsSystem {
 
+// Far longer than any gesture's line, or any text that a tester types or pastes into a field. A longer line is
+// refused when it is reached, and only its start is kept.
+inline constexpr std::size_t kLongestLine = 64 << 10;
+
 // One line of a replay script.
 struct ScriptLine {
+    // Keeps only the start of a line longer than kLongestLine.
+    static ScriptLine Of(int number, std::string text);
+
     std::vector<std::string> Tokens() const;  // Split at every blank.
     std::string Keyword() const;              // Empty for an empty line, and for one that begins with a blank.
 
     int number = 0;  // From 1.
     std::string text;
+    bool cut = false;  // `text` is the quoted start of a line too long to be played.
 };
 
 // A line cannot be played.

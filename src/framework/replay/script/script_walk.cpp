@@ -17,7 +17,7 @@ bool IsEnd(const ScriptLine& line) {
 
 ScriptWalk::ScriptWalk(std::string_view script) {
     for (int number = 1; std::string & text : engine::Split(script, "\n")) {
-        macroToArray_.push_back({number++, std::move(text)});
+        macroToArray_.push_back(ScriptLine::Of(number++, std::move(text)));
     }
 }
 
