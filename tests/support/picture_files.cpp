@@ -216,11 +216,16 @@ std::string CutShortPng() {
     return Resized(PngWriter(5, 5, PNG_COLOR_TYPE_RGB).Write(), 5, 10);
 }
 
-std::string DamagedHeaderPng(int side) {
+std::string EmptyPng(int side) {
     const std::string png = Resized(PngWriter(1, 1, PNG_COLOR_TYPE_RGB_ALPHA).Write(), side, side);
-    std::string header = png.substr(0, 8 + 25);
-    header.back() = static_cast<char>(header.back() ^ 1);
-    return header + Chunk("IEND", "");
+    return png.substr(0, 8 + 25) + Chunk("IEND", "");
+}
+
+std::string DamagedHeaderPng(int side) {
+    std::string png = EmptyPng(side);
+    const std::size_t check = 8 + 25 - 1;
+    png[check] = static_cast<char>(png[check] ^ 1);
+    return png;
 }
 
 // Soft shapes of a photograph, from 0 to 1 in each channel.

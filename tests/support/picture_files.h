@@ -25,7 +25,9 @@ std::string PlainPng(PngKind kind);
 // A 5 x 10 PNG whose image data ends after five rows.
 std::string CutShortPng();
 
-// A PNG of 45 bytes: a header that claims `side` x `side` pixels but whose checksum is wrong, and the end.
+// A PNG of 45 bytes: a header that claims `side` x `side` pixels, and the end, with no image data between.
+std::string EmptyPng(int side);
+// The same with a header whose checksum is wrong.
 std::string DamagedHeaderPng(int side);
 
 // A colour progressive JPEG of soft shapes, as a photograph would compress.

@@ -40,6 +40,10 @@ struct Bitmap {
     static constexpr int kMostJpegWalksOfEachBlock = 64;
     static constexpr std::int64_t kMostPngMemory = 16 << 20;
 
+    // Raised whenever a picture that was refused may now be decoded, so that whoever remembers refusals can tell that
+    // they were made under older rules.
+    static constexpr int kDecodingRules = 2;
+
     // A whole PNG or JPEG of at most kLargestSide a side; nothing for anything else, the size is read first. Every
     // kind of work is bounded, so that a small file cannot ask for minutes. `refusal`, when given, learns why not.
     static std::optional<Bitmap> Decode(std::string_view bytes, std::string* refusal = nullptr,

@@ -19,7 +19,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
-constexpr std::size_t kPngHeaderEnd = kPngStart.size() + 8 + 13 + 4;  // The first chunk: length, type, fields, check.
 
 bool IsPng(std::string_view bytes) {
     return bytes.starts_with(kPngStart);
@@ -60,7 +59,8 @@ Bitmap Sized(std::uint32_t width, std::uint32_t height, Bitmap::DecodeWork& work
 // What a PNG holds, found by walking its chunks without reading them.
 struct PngLayout {
     std::uint32_t width = 0, height = 0;
-    std::size_t end = 0;  // Just past IEND, or 0 when the file stops before it; whatever follows is no picture.
+    std::size_t imageData = 0;  // Where the first chunk of image data starts, or 0 when there is none.
+    std::size_t end = 0;        // Just past IEND, or 0 when the file stops before it; whatever follows is no picture.
 
     explicit PngLayout(std::string_view bytes) {
         const auto word = [&](std::size_t at) {
@@ -75,6 +75,7 @@ struct PngLayout {
                 width = word(at + 8);
                 height = word(at + 12);
             }
+            if (type == "IDAT" && !imageData) imageData = at;
             if (type == "IEND") {
                 end = at + 12;
                 return;
@@ -152,8 +153,9 @@ void ProcessPng(png_structp png, png_infop info, std::string_view bytes) {
 }
 
 // Nothing that needs destroying may be made between a setjmp and its end: the jump from libpng skips it.
-// Reads up to the end of the header, which libpng checks before anything trusts the size that it gives.
-bool ReadPngHeader(png_structp png, png_infop info, std::string_view bytes) {
+// Reads what comes before the image data, which libpng checks, the header above all, before anything trusts the size
+// that the header gives.
+bool ReadPngHead(png_structp png, png_infop info, std::string_view bytes) {
     if (setjmp(png_jmpbuf(png))) return false;
     // Only the chunks that make the picture and its colours are read; the rest, text above all, are passed over
     // uninflated, at the cost of a checksum over their bytes.
@@ -165,13 +167,13 @@ bool ReadPngHeader(png_structp png, png_infop info, std::string_view bytes) {
     // only to say that there was too much.
     png_set_progressive_read_fn(png, nullptr, &StartPngRows, &TakePngRow,
                                 [](png_structp png, png_infop) { ReadingOf(png).ended = true; });
-    ProcessPng(png, info, bytes.substr(0, kPngHeaderEnd));
+    ProcessPng(png, info, bytes);
     return png_get_image_width(png, info) > 0;  // Else the first chunk was no header.
 }
 
 bool ReadPngRows(png_structp png, png_infop info, std::string_view bytes) {
     if (setjmp(png_jmpbuf(png))) return false;
-    ProcessPng(png, info, bytes.substr(kPngHeaderEnd));
+    ProcessPng(png, info, bytes);
     return true;
 }
 
@@ -214,8 +216,9 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, Refusal& refusal, Bitmap
 
     PngReading reading;
     const PngDecoder decoder(reading);
-    const std::string_view picture = bytes.substr(0, layout.end);
-    bool read = decoder.info && ReadPngHeader(decoder.png, decoder.info, picture);
+    // A file without image data is given whole, for libpng to say what is wrong with it.
+    const std::size_t rows = layout.imageData ? layout.imageData : layout.end;
+    bool read = decoder.info && ReadPngHead(decoder.png, decoder.info, bytes.substr(0, rows)) && layout.imageData;
     if (read) {
         const std::uint32_t width = png_get_image_width(decoder.png, decoder.info);
         const std::uint32_t height = png_get_image_height(decoder.png, decoder.info);
@@ -224,7 +227,7 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, Refusal& refusal, Bitmap
             read = false;
         } else {
             reading.bitmap = Sized(width, height, reading.work);
-            read = ReadPngRows(decoder.png, decoder.info, picture);
+            read = ReadPngRows(decoder.png, decoder.info, bytes.substr(rows, layout.end - rows));
         }
     }
     work = reading.work;
@@ -232,7 +235,7 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, Refusal& refusal, Bitmap
         refusal.Say("not enough memory to read a PNG");
     } else if (!read) {
         refusal = reading.refusal;
-        if (!refusal) refusal.SayDamaged("PNG", "no header");
+        if (!refusal) refusal.SayDamaged("PNG", "no picture in it");
     } else if (reading.runsOn) {
         refusal.Say("a PNG whose image data runs on past its rows");
     } else if (!reading.ended || !reading.hadLastRow) {

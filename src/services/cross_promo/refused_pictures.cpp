@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/json.h"
+#include "engine/render/bitmap.h"
 #include "platform/cipher.h"
 #include "platform/preferences.h"
 
@@ -18,8 +19,8 @@ RefusedPictures RefusedPictures::For(const CrossPromoConfig& config) {
     } catch (const engine::JsonError&) {
         // Taken as none: at worst each picture is fetched and refused once more.
     }
-    if (stored.configuration == digest) return stored;
-    return {.configuration = digest, .addresses = {}};
+    if (stored.configuration == digest && stored.decodingRules == engine::Bitmap::kDecodingRules) return stored;
+    return {.configuration = digest, .addresses = {}, .decodingRules = engine::Bitmap::kDecodingRules};
 }
 
 bool RefusedPictures::Contains(const std::string& address) const {

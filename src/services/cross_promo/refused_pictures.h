@@ -8,7 +8,7 @@
 namespace BrasswickCrossPromo {
 
 // The addresses of pictures that were refused for what they are, kept in the preferences across launches, so that
-// none is fetched again while the configuration that offers it stays the same.
+// none is fetched again while the configuration that offers it and the rules that refused it stay the same.
 class RefusedPictures {
 public:
     static constexpr char PlayPrefsKey[] = "CrossPromoManager.refusedPictures";
@@ -21,7 +21,8 @@ public:
 
     std::string configuration;  // A digest of the configuration's text.
     std::vector<std::string> addresses;
-    ENGINE_FIELDS(configuration, addresses)
+    int decodingRules = 0;  // Those of engine::Bitmap::Decode; none before they were kept.
+    ENGINE_FIELDS(configuration, addresses, decodingRules)
 };
 
 }  // namespace BrasswickCrossPromo

@@ -216,14 +216,20 @@ TEST(BitmapTest, APictureThatWouldKeepTheDecoderBusyIsRefusedWithinAFixedAmountO
     }
 }
 
-// The largest picture takes 64 MB, which is reserved only for a header that libpng found valid.
-TEST(BitmapTest, APictureIsSizedOnlyOnceItsHeaderIsValid) {
+// The largest picture takes 64 MB, which is reserved only once libpng has found all before the image data valid.
+TEST(BitmapTest, APictureIsSizedOnlyOnceAllBeforeItsImageDataIsValid) {
     constexpr int kSide = Bitmap::kLargestSide;
     std::string refusal;
     Bitmap::DecodeWork work;
-    EXPECT_EQ(Bitmap::Decode(picture_files::DamagedHeaderPng(kSide), &refusal, &work), std::nullopt);
-    EXPECT_EQ(refusal, "a damaged PNG: IHDR: CRC error");
-    EXPECT_EQ(work.pictureBytes, 0);
+    const std::pair<std::string, const char*> refused[] = {
+        {picture_files::DamagedHeaderPng(kSide), "a damaged PNG: IHDR: CRC error"},
+        {picture_files::EmptyPng(kSide), "a damaged PNG: IEND: out of place"},
+    };
+    for (const auto& [bytes, reason] : refused) {
+        EXPECT_EQ(Bitmap::Decode(bytes, &refusal, &work), std::nullopt) << reason;
+        EXPECT_EQ(refusal, reason);
+        EXPECT_EQ(work.pictureBytes, 0) << reason;
+    }
 
     for (const auto& [valid, pixels] : {std::pair{PngSized(kSide, 2), kSide * 2}, std::pair{kJpeg, 8 * 8}}) {
         EXPECT_TRUE(Bitmap::Decode(valid, &refusal, &work)) << refusal;

@@ -292,6 +292,25 @@ TEST_F(CrossPromoTest, APictureIsFetchedOnceAndARefusalHoldsUntilTheConfiguratio
     EXPECT_THAT(refusals, SizeIs(2));
 }
 
+// A version that refused more remembered its refusals without saying under which rules.
+TEST_F(CrossPromoTest, ARefusalRememberedUnderOlderRulesIsForgottenAndThePictureFetchedAgain) {
+    picture = picture_files::ManyScanJpeg(16, 65);
+    Offer({App("kites")});
+    Launch(OnLaunch(3));
+    WaitForPrompt();
+    Step(5);
+    auto stored = nlohmann::json::parse(platform::Prefs().GetString(RefusedPictures::PlayPrefsKey));
+    ASSERT_EQ(stored["addresses"].size(), 1u);
+    stored.erase("decodingRules");
+    platform::Prefs().SetString(RefusedPictures::PlayPrefsKey, stored.dump());
+    server.Route("/cdn/kites/ad.png", picture_files::PhotoJpeg(192, 256));
+
+    Relaunch(3600);
+    Step(5);
+    EXPECT_EQ(RequestsTo("/cdn/kites/ad.png"), 2);
+    EXPECT_TRUE(Files().Exists(Files().DataPath("crosspromo/kites/ad.png")));
+}
+
 TEST_F(CrossPromoTest, AFailedDownloadIsLoggedOnceAndAskedForOnceALaunch) {
     std::vector<std::string> warnings;
     const engine::log::Listener listener([&](engine::log::Level level, std::string_view line) {
