@@ -41,7 +41,9 @@ public:
         onInterstitialClosed;
     engine::Event<const AdError&> onInterstitialLoadFailed, onInterstitialShowFailed;
 
-    engine::Event<int> onOfferWallCredited;  // With the gems earned, once the wall has closed.
+    // With the gems earned, once the wall has closed. A credit carries no id: the wall takes it as delivered once the
+    // listeners have returned, and never credits it again.
+    engine::Event<int> onOfferWallCredited;
     engine::Event<AdUnit> onImpression;
 };
 

@@ -46,6 +46,8 @@ public:
     virtual const std::vector<Product>& Products() const = 0;
     virtual void Buy(const std::string& productId) = 0;
     virtual void Confirm(const std::string& transactionId) = 0;
+    // Whether the store may deliver this transaction again: it is not confirmed, or the store cannot yet tell.
+    virtual bool MayDeliverAgain(const std::string& transactionId) const = 0;
 
     // Null for a product that the store does not know.
     const Product* Find(const std::string& productId) const {

@@ -115,6 +115,9 @@ struct PlayerData {
     Map<std::vector<int>> piecesIndexesPerPuzzle;
     Map<std::vector<int>> unseenPiecesIndexesPerPuzzle;
     Ids videoRewardsPaid;  // The ids of rewarded videos' promises whose payment this record holds.
+    // The store's transactions whose goods this record holds, while the store may still deliver them again.
+    Ids transactionsGranted;
+    Ids offerWallCreditsPaid;  // The ids of the offer wall's credits whose payment this record holds.
 
     ENGINE_FIELDS(id, coins, premiumCurrency, tutorialDone, tutorialStep, ratedUs, StartedPlaying, limitedOfferExpired,
                   slotsAmount, freeSlotsAmount, currentMachine, elementsInSlot, collection, blacklistedEggs,
@@ -128,5 +131,6 @@ struct PlayerData {
                   machinesUnlocked, machinesAdCooldown, limitedOfferTime, premiumUser, buyLimitedOffer, inGameCurrency,
                   hatsSeen, activeBoost, timeOfLastFlyingAdSeen, timeToResetDailySpin, dailySpinsDoneToday,
                   dailySpinsDoneInALifetime, unlockables, premiumChestTimer, chestTimer, currentPuzzle,
-                  piecesIndexesPerPuzzle, unseenPiecesIndexesPerPuzzle, videoRewardsPaid)
+                  piecesIndexesPerPuzzle, unseenPiecesIndexesPerPuzzle, videoRewardsPaid, transactionsGranted,
+                  offerWallCreditsPaid)
 };

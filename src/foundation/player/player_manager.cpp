@@ -80,6 +80,7 @@ void PlayerManager::OnStart() {
     PlayOnWithADamagedTutorial(Origin::SaveFile);
     saveFile_.KeepFileAside();
     InitializePlayer();
+    OnRecordLoaded.Raise();
     GrantFirstRunCoins();
     RewardEarlyPlayer();
     ApplyQualityLevel();

@@ -50,12 +50,15 @@ public:
     void SavePlayer(std::function<void()> onSaved);
     // Writes this JSON text now.
     void SavePlayer(const std::string& recordJson);
-    // Saves the record now. Like every save, does nothing before a record is loaded or after DeleteDataAndQuit.
-    void SavePlayerOnExit();
+    // Saves the record now, and says whether it reached the disk. Like every save, does nothing before a record is
+    // loaded or after DeleteDataAndQuit.
+    bool SavePlayerOnExit();
     void PreparePlayerToSave();
 
     // When the record that this run began with was saved; Min() for a new one.
     DateTime LoadedSaveTime() const { return loadedSaveTime_; }
+    // Raised once the record that this run begins with is loaded and in use, before anything can save it.
+    engine::Event<> OnRecordLoaded;
 
     // The saved record, or else the backup's, or else a new one. It is not put in use.
     PlayerData GetDataFromJsonFile();

@@ -40,10 +40,12 @@ void PlayerManager::SavePlayer(const std::string& recordJson) {
     if (const auto saveText = saveFile_.Write(json)) OnSaveWritten(*saveText);
 }
 
-void PlayerManager::SavePlayerOnExit() {
-    if (!mayWrite_) return;
+bool PlayerManager::SavePlayerOnExit() {
+    if (!mayWrite_) return false;
     PreparePlayerToSave();
-    SavePlayer(json);
+    const auto saveText = saveFile_.Write(json);
+    if (saveText) OnSaveWritten(*saveText);
+    return saveText.has_value();
 }
 
 void PlayerManager::PreparePlayerToSave() {

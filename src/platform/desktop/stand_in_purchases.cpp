@@ -82,6 +82,10 @@ void StandInPurchases::Confirm(const std::string& transactionId) {
     ledger.Store();
 }
 
+bool StandInPurchases::MayDeliverAgain(const std::string& transactionId) const {
+    return Ledger::Load().unconfirmed.Contains(transactionId);
+}
+
 std::string StandInPurchases::Charge(const std::string& productId) {
     Ledger ledger = Ledger::Load();
     ledger.sales = ledger.sales % std::numeric_limits<int>::max() + 1;

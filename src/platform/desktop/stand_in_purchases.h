@@ -16,6 +16,7 @@ public:
     const std::vector<Product>& Products() const override { return products_; }
     void Buy(const std::string& productId) override;
     void Confirm(const std::string& transactionId) override;
+    bool MayDeliverAgain(const std::string& transactionId) const override;
     void Poll() override { replies_.Deliver(); }
 
     // Takes the payment and returns its transaction. The game hears of it when it next initialises the store.

@@ -2,10 +2,10 @@
 
 #include "foundation/boot/initialization_manager.h"
 #include "foundation/player/player_manager.h"
-#include "foundation/utils/utils.h"
 #include "platform/ads.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "services/ads/offer_wall_credit.h"
 #include "services/ads/video_reward_promise.h"
 #include "services/audio/audio_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -17,7 +17,6 @@ using platform::Prefs;
 namespace {
 
 constexpr char kInAdKey[] = "IsInAd";
-constexpr char kCreditedGemsKey[] = "totalGemsRewarded";
 // The reward may be reported a little after the video has closed.
 constexpr double kRewardGraceSeconds = 1;
 
@@ -70,6 +69,13 @@ void AdManager::OnStart() {
                      {platform::AdUnit::RewardedVideo, platform::AdUnit::Interstitial});
     Ads().UseClientSideRewards(true);
     Prefs().SetInt(kInAdKey, 0);
+    // Before anything can save the record that promises from older versions are judged by.
+    PlayerManager& player = *PlayerManager::Instance();
+    if (player.IsReady()) {
+        video_reward_promise::AdoptOlderPromises();
+    } else {
+        player.OnRecordLoaded.Subscribe(*this, video_reward_promise::AdoptOlderPromises);
+    }
     StartRoutine(PayForUnansweredVideo());
 }
 
@@ -115,10 +121,8 @@ void AdManager::ShowOfferWall() {
 }
 
 void AdManager::GiveGemsReward() {
-    totalGemsRewarded = Prefs().GetInt(kCreditedGemsKey);
-    if (totalGemsRewarded <= 0) return;
-    PlayerManager::Instance()->GiveGems(totalGemsRewarded, true, true, true);
-    Prefs().SetInt(kCreditedGemsKey, 0);
+    totalGemsRewarded =
+        offer_wall_credit::Pay([](int gems) { PlayerManager::Instance()->GiveGems(gems, true, true, true); });
 }
 
 void AdManager::RewardedVideoAdOpenedEvent() {
@@ -150,7 +154,7 @@ void AdManager::InterstitialAdReadyEvent() {
 }
 
 void AdManager::OfferWallCreditedEvent(int gems) {
-    Prefs().SetInt(kCreditedGemsKey, Utils::SaturatingAdd(Prefs().GetInt(kCreditedGemsKey), gems));
+    offer_wall_credit::Add(gems);
     // The gems are here, so the notice that they can take a while is out of date. A second credit must not close the
     // news of the first, as a toggle would.
     if (const auto notice = PopupManager::Find("PopupOfferWallExit"); notice && notice->IsVisible())

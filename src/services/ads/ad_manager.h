@@ -24,7 +24,8 @@ public:
     static void ShowInterstitial();
     bool interstitialReady() const;
 
-    // Gems earned on the wall wait for GiveGemsReward, which the popup that announces them runs.
+    // Gems earned on the wall are on disk from the moment of the credit, and wait for GiveGemsReward, which the popup
+    // that announces them runs; it pays them once, in one save with the note that they are paid.
     static void ShowOfferWall();
     void GiveGemsReward();
 

@@ -1,13 +1,12 @@
 #include "services/ads/video_reward_promise.h"
 
 #include <array>
-#include <cstdint>
-#include <random>
 #include <string>
 
 #include "engine/core/log.h"
 #include "foundation/player/player_manager.h"
 #include "platform/preferences.h"
+#include "services/ads/promise_id.h"
 
 using platform::Prefs;
 
@@ -34,16 +33,6 @@ constexpr std::array<Keys, 5> kKeys{{
 
 const Keys& KeysOf(Kind kind) {
     return kKeys.at(static_cast<size_t>(kind));
-}
-
-// Not from the run's generators, which repeat with the seed: an id must never come again on this device.
-std::string NewId() {
-    std::random_device device;
-    const std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device();
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string id;
-    for (int shift = 60; shift >= 0; shift -= 4) id += kDigits[(bits >> shift) & 0xf];
-    return id;
 }
 
 PlayerData::Ids& PaidIds() {
@@ -75,7 +64,7 @@ void AdoptSharedPayingStamp() {
 
 // A promise from an older version has no id, and perhaps a stamp of paying. A stamp cannot be proven to be held by a
 // save, so such a promise is judged as that version judged it: paid when the save that this run began with is as new
-// as the stamp.
+// as the stamp. Any later save is newer than every stamp, so only that one may judge.
 bool IsOlderPromisePaid(const Keys& keys) {
     const auto paying = engine::DateTime::Parse(Prefs().GetString(keys.paying));
     return paying && PlayerManager::Instance()->LoadedSaveTime() >= *paying;
@@ -87,7 +76,7 @@ std::string Make(const Reward& reward) {
     if (reward.amount <= 0) return {};
     AdoptSharedPayingStamp();
     const Keys& keys = KeysOf(reward.kind);
-    std::string id = NewId();
+    std::string id = NewPromiseId();
     Prefs().SetInt(keys.owed, reward.amount);
     Prefs().SetString(keys.id, id);
     if (keys.subject) Prefs().SetString(keys.subject, reward.subject);
@@ -100,7 +89,7 @@ std::string Make(const Reward& reward) {
 void Keep(Kind kind, const std::function<void()>& pay) {
     const Keys& keys = KeysOf(kind);
     if (!Prefs().HasKey(keys.owed)) return pay();
-    if (!Prefs().HasKey(keys.id)) Prefs().SetString(keys.id, NewId());
+    if (!Prefs().HasKey(keys.id)) Prefs().SetString(keys.id, NewPromiseId());
     const std::string id = Prefs().GetString(keys.id);
     Prefs().DeleteKey(keys.paying);
     pay();
@@ -131,14 +120,30 @@ std::string Subject(Kind kind) {
     return keys.subject ? Prefs().GetString(keys.subject) : std::string();
 }
 
-void KeepLeftOver(Kind kind, const std::function<void(int)>& pay) {
+void AdoptOlderPromises() {
     AdoptSharedPayingStamp();
+    for (std::size_t index = 0; index < kKeys.size(); ++index) {
+        const Keys& keys = kKeys[index];
+        if (!Prefs().HasKey(keys.owed) || Prefs().HasKey(keys.id)) continue;
+        if (IsOlderPromisePaid(keys)) {
+            engine::log::Info("Paid by the save that this run began with, for a video under an older version: {}",
+                              keys.name);
+            Forget(static_cast<Kind>(index));
+            continue;
+        }
+        engine::log::Info("Still owed for a video under an older version: {}", keys.name);
+        Prefs().SetString(keys.id, NewPromiseId());
+        Prefs().DeleteKey(keys.paying);
+        Prefs().Flush();
+    }
+}
+
+void KeepLeftOver(Kind kind, const std::function<void(int)>& pay) {
+    AdoptOlderPromises();
     const Keys& keys = KeysOf(kind);
     if (!Prefs().HasKey(keys.owed)) return;
     const int amount = Prefs().GetInt(keys.owed);
-    if (amount <= 0) return Forget(kind);
-    const bool isPaid = Prefs().HasKey(keys.id) ? IsPaid(Prefs().GetString(keys.id)) : IsOlderPromisePaid(keys);
-    if (isPaid) return Forget(kind);
+    if (amount <= 0 || IsPaid(Prefs().GetString(keys.id))) return Forget(kind);
     engine::log::Info("Paying {} {} for a video whose answer could not pay it", amount, keys.name);
     Keep(kind, [&] { pay(amount); });
 }

@@ -49,6 +49,10 @@ void Forget(Kind kind);
 void Forget(Kind kind, const std::string& id);
 // What the promise of `kind` names as its subject; empty when it names none, as a promise from an older save.
 std::string Subject(Kind kind);
+// Once, as the record that this run begins with is loaded and before anything saves it: a promise left by an older
+// version, which has no id, is judged paid or not on that record, and one that is owed carries on with an id, so that
+// no later save can decide it.
+void AdoptOlderPromises();
 // Once the feature that owns `kind` is ready: runs `pay` with the amount that was promised of that kind and not yet
 // paid, unless the player's record names it as paid. Promises of other kinds are left for their own features.
 void KeepLeftOver(Kind kind, const std::function<void(int amount)>& pay);

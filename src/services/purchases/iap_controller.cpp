@@ -15,6 +15,7 @@ using platform::Purchases;
 
 namespace {
 
+// Older versions wrote here the last transaction granted, once a save held its goods.
 constexpr char kLastGrantedKey[] = "LastGrantedTransaction";
 
 // Taiwan's store writes its dollars with a bare "$".
@@ -29,6 +30,22 @@ bool IsPlaying() {
     const Ref<engine::Scene> scene = engine::scenes::Active();
     return scene && engine::scenes::Count() == 1 && !TransitionSceneManager::Instance()->isTransitioning &&
            (scene->Name() == scene_names::kMain || scene->Name() == scene_names::kWorldSelector);
+}
+
+PlayerData::Ids& TransactionsGranted() {
+    return PlayerManager::Instance()->GetPlayer().transactionsGranted;
+}
+
+// Only those that the store may deliver again need to be known.
+void DropTransactionsTheStoreHasForgotten() {
+    std::erase_if(TransactionsGranted(), [](const std::string& id) { return !Purchases().MayDeliverAgain(id); });
+    if (Prefs().HasKey(kLastGrantedKey) && !Purchases().MayDeliverAgain(Prefs().GetString(kLastGrantedKey)))
+        Prefs().DeleteKey(kLastGrantedKey);
+}
+
+bool WasGranted(const std::string& transactionId) {
+    return std::ranges::find(TransactionsGranted(), transactionId) != TransactionsGranted().end() ||
+           Prefs().GetString(kLastGrantedKey) == transactionId;
 }
 
 }  // namespace
@@ -50,6 +67,7 @@ void IAPController::InitializePurchasing() {
 
 void IAPController::OnInitialized() {
     state_ = State::Up;
+    DropTransactionsTheStoreHasForgotten();
     const auto& products = Purchases().Products();
     if (!products.empty()) Prefs().SetString(CCPA::kCurrencyKey, products.front().currencyCode);
 }
@@ -83,13 +101,12 @@ void IAPController::OnPurchaseFailed(const std::string& productId, const std::st
 }
 
 platform::PurchaseResult IAPController::ProcessPurchase(const platform::Purchase& purchase) {
-    if (!callback || purchase.product.id != awaitedProduct_) {
+    if (!callback || purchase.product.id != awaitedProduct_ || WasGranted(purchase.transactionId)) {
         StartRoutine(GrantUnclaimed(purchase));
         return platform::PurchaseResult::Pending;
     }
     Answer({true, purchase.product.id});
-    Settle(purchase);
-    return platform::PurchaseResult::Complete;
+    return Settle(purchase) ? platform::PurchaseResult::Complete : platform::PurchaseResult::Pending;
 }
 
 void IAPController::Answer(const IAPResponse& response) {
@@ -99,18 +116,19 @@ void IAPController::Answer(const IAPResponse& response) {
 Routine IAPController::GrantUnclaimed(platform::Purchase purchase) {
     co_await InitializationManager::Ready();
     co_await Until(IsPlaying);
-    if (Prefs().GetString(kLastGrantedKey) != purchase.transactionId) {
+    if (!WasGranted(purchase.transactionId)) {
         PlayerManager::Instance()->GiveStoreItemToPlayer(purchase.product.id);
-        Settle(purchase);
+        if (!Settle(purchase)) co_return;  // The store delivers it again at the next start.
     }
     Purchases().Confirm(purchase.transactionId);
 }
 
-// What was paid for must be on disk before the store forgets it, and must not be granted again if the game ends
-// before the store has.
-void IAPController::Settle(const platform::Purchase& purchase) {
-    PlayerManager::Instance()->SavePlayerOnExit();
-    Prefs().SetString(kLastGrantedKey, purchase.transactionId);
-    Prefs().Flush();
+// The goods and the note that this transaction gave them reach the disk in one save, before the store may forget the
+// transaction: one that the store delivers again after a kill is then known from the record that it was granted.
+bool IAPController::Settle(const platform::Purchase& purchase) {
+    DropTransactionsTheStoreHasForgotten();
+    TransactionsGranted().push_back(purchase.transactionId);
+    if (!PlayerManager::Instance()->SavePlayerOnExit()) return false;
     ReportPurchase(purchase);
+    return true;
 }

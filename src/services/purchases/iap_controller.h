@@ -40,7 +40,8 @@ private:
     void BuyProductID(const std::string& productId);
     void Answer(const IAPResponse& response);
     Routine GrantUnclaimed(platform::Purchase purchase);
-    static void Settle(const platform::Purchase& purchase);
+    // Saves the goods already given for the purchase; false when the save failed and the store must not be told.
+    static bool Settle(const platform::Purchase& purchase);
 
     State state_ = State::Idle;
     Callback callback;

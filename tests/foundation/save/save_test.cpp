@@ -58,7 +58,7 @@ TEST_F(SaveTest, TheFileHoldsCompactJsonOfTheRecordAsItIsAfterTheCaller) {
                 R"("StartedPlaying":"2027-03-01T10:00:00-06:00",)"),
             HasSubstr(R"([null,{"time":"0001-01-01T00:00:00","element":"EGG_001","index":1,"appliedBoosts":[]},null])"),
             EndsWith(R"("currentPuzzle":null,"piecesIndexesPerPuzzle":{},"unseenPiecesIndexesPerPuzzle":{},)"
-                     R"("videoRewardsPaid":[]})")));
+                     R"("videoRewardsPaid":[],"transactionsGranted":[],"offerWallCreditsPaid":[]})")));
 }
 
 TEST_F(SaveTest, ASaveOnPauseIsNotOvertakenByAnOlderOne) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/desktop/desktop_files.h"
 #include "progression/catalogs/ad_coins_manager.h"
 #include "progression/catalogs/item_catalogs.h"
 #include "progression/rewards/reward_keys.h"
@@ -150,12 +151,12 @@ std::string NameOf(const testing::TestParamInfo<InterruptionTest::ParamType>& in
 // The coin popup's bonus, after a coin of 40 has been grabbed: the bonus doubles it twice over.
 const PayingAction kCoinBonus{"CoinBonus", {"PopupGetCoin/WatchAd"}, {{"coins", 120}}, true};
 
-// Walks the kills by the writes: the game is killed just after each write, from the tap on the video's button until
-// its answer has long been saved, and launched again from what that write left on disk. The launch that plays on,
-// after one closed on the splash and one sent to the background and killed there, or at once, pays the reward exactly
-// once if the disk knew of it, and nothing otherwise, with the rest or cooldown that comes with it. So does the launch
-// after one that was paying a reward left by a kill, and was killed in its turn.
-class KillPointsTest : public PayingTest, public testing::WithParamInterface<PayingAction> {
+// Walks the kills by the writes around a grant from outside the game: the game is killed just after each write, and
+// launched again from what that write left on disk. The launch that plays on, after one closed on the splash and one
+// sent to the background and killed there, or at once, pays the grant exactly once if the disk knew of it, and nothing
+// otherwise, with the rest or cooldown that comes with it. So does the launch after one that was paying a grant left by
+// a kill, and was killed in its turn.
+class KillWalkTest : public PayingTest {
 protected:
     // What a video's reward leaves beside the goods.
     static std::map<std::string, int> Rests() {
@@ -182,6 +183,65 @@ protected:
         return {Goods(), Rests()};
     }
 
+    // The disk states from `earned` on know of the grant.
+    void WalkTheKills(const std::vector<DiskState>& states, std::ptrdiff_t earned, const Outcome& unpaid,
+                      const Outcome& paid) {
+        ASSERT_LT(earned, std::ssize(states)) << "the grant never reached the disk";
+        for (int killedAt = 0; killedAt < std::ssize(states); ++killedAt) {
+            for (const bool closedOnTheSplash : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "killed after write " << killedAt << " of " << states.size()
+                                                << (closedOnTheSplash ? ", then closed on the splash" : ""));
+                RelaunchAfterAKill(states[killedAt]);
+                if (closedOnTheSplash) {
+                    Step(0.5);
+                    Relaunch();
+                    Step(0.5);
+                    game->Pause();
+                    RelaunchAfterAKill();
+                }
+                EnterMachine();
+                EXPECT_EQ(PlayOn(), killedAt >= earned ? paid : unpaid);
+                EXPECT_THAT(OpenPopups(), testing::IsEmpty()) << "nothing jams";
+            }
+        }
+
+        // The launch that pays what the disk promised can itself be killed after any of its writes.
+        RelaunchAfterAKill(states[earned]);
+        DiskHistory paying;
+        paying.Start();
+        EnterMachine();
+        EXPECT_EQ(PlayOn(), paid);
+        paying.Stop();
+        const std::vector<DiskState> payingStates = paying.States();
+        for (int killedAt = 0; killedAt < std::ssize(payingStates); ++killedAt) {
+            SCOPED_TRACE(testing::Message()
+                         << "the paying launch killed after write " << killedAt << " of " << payingStates.size());
+            RelaunchAfterAKill(payingStates[killedAt]);
+            EnterMachine();
+            EXPECT_EQ(PlayOn(), paid);
+        }
+    }
+
+    // Saves what the launch has come to, so that the walk begins from the disk as the player sees it.
+    Outcome SettleBeforeTheGrant() {
+        PlayerManager::Instance()->SavePlayerOnExit();
+        platform::Prefs().Flush();
+        return {Goods(), Rests()};
+    }
+
+    static std::ptrdiff_t FirstHolding(const std::vector<DiskState>& states, std::string_view prefsText) {
+        return std::ranges::find_if(states,
+                                    [&](const DiskState& disk) {
+                                        return disk.contains("prefs.json") &&
+                                               disk.at("prefs.json").find(prefsText) != std::string::npos;
+                                    }) -
+               states.begin();
+    }
+};
+
+// From the tap on the video's button until its answer has long been saved.
+class KillPointsTest : public KillWalkTest, public testing::WithParamInterface<PayingAction> {
+protected:
     void StartBeforeTheCoinBonus() {
         StartWith(Regular().Coins(0));
         Step(60);  // The bonus is offered a while after the start.
@@ -202,9 +262,7 @@ TEST_P(KillPointsTest, EveryWriteAroundTheAnswerLeavesTheRewardToBePaidOnce) {
     } else {
         paidGoods = StartBefore(action);
     }
-    PlayerManager::Instance()->SavePlayerOnExit();
-    platform::Prefs().Flush();
-    const Outcome unpaid{Goods(), Rests()};
+    const Outcome unpaid = SettleBeforeTheGrant();
 
     DiskHistory history;
     history.Start();
@@ -216,44 +274,7 @@ TEST_P(KillPointsTest, EveryWriteAroundTheAnswerLeavesTheRewardToBePaidOnce) {
     ASSERT_NE(paid, unpaid);
 
     const std::vector<DiskState> states = history.States();
-    const auto holdsThePromise = [](const DiskState& disk) {
-        return disk.contains("prefs.json") && disk.at("prefs.json").find("Owed\"") != std::string::npos;
-    };
-    const auto earned = std::ranges::find_if(states, holdsThePromise) - states.begin();
-    ASSERT_LT(earned, std::ssize(states)) << "the promise never reached the disk";
-    for (int killedAt = 0; killedAt < std::ssize(states); ++killedAt) {
-        for (const bool closedOnTheSplash : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "killed after write " << killedAt << " of " << states.size()
-                                            << (closedOnTheSplash ? ", then closed on the splash" : ""));
-            RelaunchAfterAKill(states[killedAt]);
-            if (closedOnTheSplash) {
-                Step(0.5);
-                Relaunch();
-                Step(0.5);
-                game->Pause();
-                RelaunchAfterAKill();
-            }
-            EnterMachine();
-            EXPECT_EQ(PlayOn(), killedAt >= earned ? paid : unpaid);
-            EXPECT_THAT(OpenPopups(), testing::IsEmpty()) << "nothing jams";
-        }
-    }
-
-    // The launch that pays what the disk promised can itself be killed after any of its writes.
-    RelaunchAfterAKill(states[earned]);
-    DiskHistory paying;
-    paying.Start();
-    EnterMachine();
-    EXPECT_EQ(PlayOn(), paid);
-    paying.Stop();
-    const std::vector<DiskState> payingStates = paying.States();
-    for (int killedAt = 0; killedAt < std::ssize(payingStates); ++killedAt) {
-        SCOPED_TRACE(testing::Message() << "the paying launch killed after write " << killedAt << " of "
-                                        << payingStates.size());
-        RelaunchAfterAKill(payingStates[killedAt]);
-        EnterMachine();
-        EXPECT_EQ(PlayOn(), paid);
-    }
+    WalkTheKills(states, FirstHolding(states, "Owed\""), unpaid, paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Videos, KillPointsTest, testing::ValuesIn([] {
@@ -261,6 +282,184 @@ INSTANTIATE_TEST_SUITE_P(Videos, KillPointsTest, testing::ValuesIn([] {
                              videos.push_back(kCoinBonus);
                              return videos;
                          }()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const std::vector<PayingAction> kPurchases{Named("GemPack"), Named("StarterPack"), Named("MoneyHat")};
+
+// From the tap on the store sheet's Buy until the store has long been told that the purchase is granted.
+class PurchaseKillPointsTest : public KillWalkTest, public testing::WithParamInterface<PayingAction> {};
+
+TEST_P(PurchaseKillPointsTest, EveryWriteAroundAPurchaseLeavesItsGoodsToBeGrantedOnce) {
+    const PayingAction& action = GetParam();
+    const auto paidGoods = StartBefore(action);
+    const Outcome unpaid = SettleBeforeTheGrant();
+
+    DiskHistory history;
+    history.Start();
+    Tap(action.taps.back());
+    const Outcome paid = PlayOn();
+    history.Stop();
+    ASSERT_EQ(paid.goods, paidGoods);
+    constexpr char kTransaction[] = "test-1";  // The stand-in store's first sale.
+    EXPECT_FALSE(Store().MayDeliverAgain(kTransaction)) << "the store was told";
+
+    const std::vector<DiskState> states = history.States();
+    WalkTheKills(states, FirstHolding(states, kTransaction), unpaid, paid);
+    EXPECT_THAT(Player().transactionsGranted, testing::IsEmpty()) << "what the store has forgotten is dropped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, PurchaseKillPointsTest, testing::ValuesIn(kPurchases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A transaction that the store delivers again is granted only if the record does not name it, and the record names only
+// those that the store may still deliver.
+TEST_F(KillWalkTest, TheRecordNamesOnlyTheTransactionsThatTheStoreMayDeliverAgain) {
+    // Older versions marked the last transaction granted in the preferences, after the save that held its goods.
+    for (const bool markedByAnOlderVersion : {false, true}) {
+        SCOPED_TRACE(markedByAnOlderVersion ? "marked by an older version" : "named by the record");
+        StartWith(Regular());
+        const std::string waiting = Store().Charge("com.brasswick.tumbletta.gemstiny");
+        if (markedByAnOlderVersion) {
+            platform::Prefs().SetString("LastGrantedTransaction", waiting);
+        } else {
+            Player().transactionsGranted = {waiting, "test-forgotten"};
+        }
+        PlayerManager::Instance()->SavePlayerOnExit();
+        platform::Prefs().Flush();
+        const int gems = Gems();
+
+        RelaunchAfterAKill();
+        EnterMachine();
+        PlayOn();
+        EXPECT_EQ(Gems(), gems) << "a transaction granted before is not granted again";
+        EXPECT_FALSE(Store().MayDeliverAgain(waiting));
+        const PlayerData::Ids stillDeliverable{waiting};
+        EXPECT_EQ(Player().transactionsGranted, markedByAnOlderVersion ? PlayerData::Ids{} : stillDeliverable)
+            << "one that the store forgot is dropped";
+
+        Tap("StoreButton");
+        Tap("gemstiny/Buy");
+        Tap("DeviceSheets/Buy");
+        PlayOn();
+        EXPECT_EQ(Gems(), gems + 20);
+        EXPECT_THAT(Player().transactionsGranted, testing::ElementsAre(testing::Not(waiting))) << "only the new sale";
+        EXPECT_FALSE(platform::Prefs().HasKey("LastGrantedTransaction"));
+    }
+}
+
+// The store is told only once a save holds the goods: on a full disk it keeps the purchase, and delivers it again.
+TEST_F(KillWalkTest, APurchaseWhoseSaveFailsStaysWithTheStore) {
+    StartWith(Regular());
+    const std::string transaction = Store().Charge("com.brasswick.tumbletta.gemstiny");
+    const int gems = Gems();
+    Relaunch();
+    platform::DesktopFiles& files = platform::Get<platform::DesktopFiles>();
+    files.diskFull = true;
+    EnterMachine();
+    PlayOn();
+    EXPECT_THAT(errors.Take(), testing::Contains(testing::HasSubstr("not saved")));
+    EXPECT_EQ(Gems(), gems + 20);
+    EXPECT_TRUE(Store().MayDeliverAgain(transaction));
+
+    files.diskFull = false;
+    Restart();
+    PlayOn();
+    EXPECT_EQ(Gems(), gems + 20);
+    EXPECT_FALSE(Store().MayDeliverAgain(transaction));
+}
+
+// The wall closes, and credits its gems a moment later.
+TEST_F(KillWalkTest, EveryWriteAroundAnOfferWallCreditLeavesItToBePaidOnce) {
+    StartWith(Regular());
+    Tap("StoreButton");
+    Tap("OfferWall");
+    Tap("DeviceSheets/Close");
+    BackTo("PopupStore");
+    auto paidGoods = Goods();
+    paidGoods["gems"] += platform::StandInAds::kOfferGems;
+    const Outcome unpaid = SettleBeforeTheGrant();
+
+    DiskHistory history;
+    history.Start();
+    const std::ptrdiff_t credited = std::ssize(history.States());
+    platform::Ads().onOfferWallCredited.Raise(platform::StandInAds::kOfferGems);
+    // The wall takes the credit as delivered now: a kill at this moment leaves the disk as it is.
+    const DiskState told = DiskHistory::Read(dataFolder.Path());
+    const std::ptrdiff_t toldAt = std::ssize(history.States());
+    const Outcome paid = PlayOn();
+    history.Stop();
+    ASSERT_EQ(paid.goods, paidGoods);
+
+    std::vector<DiskState> states = history.States();
+    states.insert(states.begin() + toldAt, told);
+    WalkTheKills(states, credited, unpaid, paid);
+    EXPECT_THAT(Player().offerWallCreditsPaid, testing::IsEmpty()) << "a credit that is paid and forgotten is dropped";
+}
+
+// A video reward that an older version promised: a stamp of paying beside it says whether the save made at the same
+// time holds its payment.
+struct OlderPromise {
+    const char* name;
+    const char* owed;
+    const char* paying;
+    int amount;
+    std::map<std::string, int> change;
+};
+
+void PrintTo(const OlderPromise& promise, std::ostream* out) {
+    *out << promise.name;
+}
+
+const OlderPromise kOlderPromises[]{
+    {"Coins", "VideoCoinsOwed", "VideoCoinsPaying", 40, {{"coins", 40}}},
+    {"Spin", "VideoSpinsOwed", "VideoSpinsPaying", 1, {{"gems", 7}}},
+    {"PremiumChest", "VideoChestsOwed", "VideoChestsPaying", 1, {{"gems", 7}}},
+    {"Refill", "VideoResetsOwed", "VideoResetsPaying", 1, {}},
+    {"Balloon", "VideoBalloonCoinsOwed", "VideoBalloonCoinsPaying", 40, {{"coins", 40}}},
+};
+
+class OlderPromiseKillPointsTest : public KillWalkTest, public testing::WithParamInterface<OlderPromise> {};
+
+// The first launch of this version judges the promise on the save that it loads; a later save, such as that of a launch
+// quit on the splash, must not judge it again.
+TEST_P(OlderPromiseKillPointsTest, TheFirstLaunchJudgesItOnceHoweverThatLaunchEnds) {
+    const OlderPromise& promise = GetParam();
+    for (const double stampAfterTheSave : {-1, 1}) {
+        SCOPED_TRACE(testing::Message() << "stamped " << stampAfterTheSave << " s after the save");
+        StartWith(Regular().Data(MakePrizesSevenGems).Record([](PlayerData& player) {
+            player.dailySpinsDoneToday = 1;
+            player.timeToResetDailySpin = platform::Clock().Now().AddDays(1);
+        }));
+        const Outcome before = SettleBeforeTheGrant();
+        platform::Prefs().SetInt(promise.owed, promise.amount);
+        platform::Prefs().SetString(promise.paying, Player().LastSavedTime.AddSeconds(stampAfterTheSave).ToIso());
+        platform::Prefs().Flush();
+        const std::vector<DiskState> firstLaunch{DiskHistory::Read(dataFolder.Path())};
+
+        RelaunchAfterAKill(firstLaunch.front());
+        EnterMachine();
+        const Outcome paid = PlayOn();
+        auto paidGoods = before.goods;
+        if (stampAfterTheSave > 0)
+            for (const auto& [kind, amount] : promise.change) paidGoods[kind] += amount;
+        ASSERT_EQ(paid.goods, paidGoods);
+        ASSERT_EQ(paid.rests.at("refills"),
+                  before.rests.at("refills") + (stampAfterTheSave > 0 && promise.change.empty()));
+
+        WalkTheKills(firstLaunch, 0, before, paid);
+        for (const double secondsIn : {0.5, 3.0}) {
+            SCOPED_TRACE(testing::Message() << "sent to the background " << secondsIn << " s into the first launch");
+            RelaunchAfterAKill(firstLaunch.front());
+            Step(secondsIn);
+            game->Pause();
+            RelaunchAfterAKill();
+            EnterMachine();
+            EXPECT_EQ(PlayOn(), paid);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, OlderPromiseKillPointsTest, testing::ValuesIn(kOlderPromises),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class OldSavePromiseTest : public ShopTest {};
