@@ -294,9 +294,9 @@ void AddOpeningWords(std::vector<Keep>& keeps, const std::string& text) {
     }
 }
 
-// Such as "из-за", "peut-être" and "1-mal", whose parts a reader takes for one word: a short one, and in Cyrillic any,
-// since a particle such as "-то" would read as cut off from its word.
-void AddHyphenedWords(std::vector<Keep>& keeps, const std::string& text) {
+// Such as "из-за", "peut-être" and "1-mal", whose parts a reader takes for one word: a short one, and unless
+// `onlyShort` in Cyrillic any, since a particle such as "-то" would read as cut off from its word.
+void AddHyphenedWords(std::vector<Keep>& keeps, const std::string& text, bool onlyShort = false) {
     const std::vector<Letter> letters = LettersOf(text);
     const auto inWord = [&](std::size_t i) { return IsSpacedWord(letters[i].character); };
     const auto joins = [&](std::size_t i) {
@@ -310,7 +310,8 @@ void AddHyphenedWords(std::vector<Keep>& keeps, const std::string& text) {
         const bool cyrillic = std::any_of(letters.begin() + begin, letters.begin() + end + 1,
                                           [](const Letter& each) { return IsCyrillic(each.character); });
         const std::size_t endOffset = end + 1 < letters.size() ? letters[end + 1].offset : text.size();
-        if (cyrillic || end + 1 - begin <= kShortHyphenedWord) keeps.push_back({letters[begin].offset, endOffset});
+        if ((cyrillic && !onlyShort) || end + 1 - begin <= kShortHyphenedWord)
+            keeps.push_back({letters[begin].offset, endOffset});
         i = end;
     }
 }
@@ -445,6 +446,12 @@ std::vector<Keep> Joined(const std::string& text) {
     }
     AddFollowers(spans, text);
     return spans;
+}
+
+std::vector<Keep> ShortHyphenedWords(const std::string& text) {
+    std::vector<Keep> words;
+    if (Contains(text, "-")) AddHyphenedWords(words, text, true);
+    return words;
 }
 
 std::vector<Keep> KeepsOf(const std::string& text, const std::vector<std::size_t>& breaks) {

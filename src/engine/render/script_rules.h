@@ -45,6 +45,10 @@ struct Keep {
 // Japanese particle after a closing bracket.
 std::vector<Keep> Joined(const std::string& text);
 
+// Short words joined by a hyphen, such as "Quebra-cabeças", which a reader takes for one word: like any word, a text
+// gets smaller, down to the smallest size it may have, before it breaks one at its hyphen.
+std::vector<Keep> ShortHyphenedWords(const std::string& text);
+
 // Those to keep on one line while they fit on one: the stretches between two pauses, the names and their halves, the
 // words of Thai, Chinese and Japanese as the dictionaries of the Unicode library find them, Japanese phrases, a word
 // and its mark with the word before, the words set whole, a short word joined by a hyphen and any such word in

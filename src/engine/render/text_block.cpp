@@ -308,10 +308,12 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style, Color colo
     if (MayHoldKeeps(text)) {
         SetFontSize(layout, style.size);
         keeps_ = KeepsOf(pango_layout_get_text(layout), BreaksOf(layout));
-        if (!keeps_.empty() || HasChineseOrJapanese(text)) {
+        words_ = ShortHyphenedWords(pango_layout_get_text(layout));
+        if (!keeps_.empty() || !words_.empty() || HasChineseOrJapanese(text)) {
             places_ = PlacesOf(layout);
             Measure(keeps_, places_);
             Measure(joined_, places_);
+            Measure(words_, places_);
         }
     }
     const float side = style.align.x;
@@ -360,7 +362,11 @@ bool TextBlock::TrySize(float letterSize, Vec2 box) {
     pango_attr_list_insert(
         attributes, pango_attr_line_height_new_absolute(static_cast<int>(letterSize * kLineHeight * PANGO_SCALE)));
     const float reach = room * style_.size / letterSize;  // At the size that the places were measured at.
-    for (const Keep& keep : HeldTogether(keeps_, joined_, places_, reach))
+    std::vector<Keep> joined = joined_;
+    for (const Keep& word : words_) {
+        if (word.width * style_.minSize <= room * style_.size) joined.push_back(word);
+    }
+    for (const Keep& keep : HeldTogether(keeps_, joined, places_, reach))
         pango_attr_list_insert(attributes, Together(keep));
     pango_layout_set_attributes(layout_.get(), attributes);
     pango_attr_list_unref(attributes);

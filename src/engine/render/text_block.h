@@ -52,6 +52,7 @@ private:
     std::shared_ptr<_PangoAttrList> attributes_;  // Those that hold at every size.
     std::vector<Keep> keeps_;
     std::vector<Keep> joined_;   // By the rules of the script, whatever the room.
+    std::vector<Keep> words_;    // Whole while they fit at the smallest size.
     std::vector<float> places_;  // Across the text at full size, of each letter by its first byte, and of the end.
     TextStyle style_;
     bool wrap_ = true;

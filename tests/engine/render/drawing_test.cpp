@@ -252,6 +252,8 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
     engine::SetWholeWords({"头号", "อาร์เคด", "กาชาปอง", "ประจำวัน", "おそれ", "つかんだ", "展示品", "ご所望"});
     Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 300));
     Label& probe = theme::Text(canvas, "Probe", {}, At::Sized(400, 40));
+    probe.SetText("Quebra-cabeças");  // Which, like any word, makes the text smaller before it breaks.
+    const float widestWord = std::max(172.0f, probe.PreferredSize(1000).x);
     for (const auto& [marked, pieces] : cases) {
         const std::string spaced = engine::Replace(marked, "|", " ");
         engine::MarkBreakSpaces(spaced, engine::Replace(marked, "|", ""));
@@ -261,7 +263,9 @@ TEST_F(DrawingTest, LinesBreakBetweenWordsAndWhereTheTextPauses) {
             const std::vector<std::string> lines = label.ShownLines();
             SCOPED_TRACE(fmt::format("{} at {}: {}", marked, width, engine::Join(lines, "/")));
             EXPECT_FALSE(label.Overflows());
-            if (width >= 172) EXPECT_EQ(label.ShownSize(), label.style.size) << "below, オールドスクール does not fit";
+            if (width >= widestWord)
+                EXPECT_EQ(label.ShownSize(), label.style.size)
+                    << "below, オールドスクール or Quebra-cabeças does not fit";
             const std::string shown = label.ShownText();
             for (const std::string& piece : pieces) {
                 probe.SetText(piece);
@@ -305,6 +309,33 @@ TEST_F(DrawingTest, ANameWiderThanALineBreaksInOneSamePlace) {
         }
     }
     EXPECT_EQ(places, std::set<std::size_t>{firstHalf.size()});
+}
+
+// A short word joined by a hyphen is one word: too wide for its line, it makes the text smaller, and it breaks at its
+// hyphen only where it would not fit even at the smallest size. A long one breaks there as a compound does.
+TEST_F(DrawingTest, AShortHyphenedWordMakesItsTextSmallerBeforeItBreaks) {
+    Label& label = theme::Text(canvas, "Label", {}, At::Sized(400, 100));
+    Label& probe = theme::Text(canvas, "Probe", {}, At::Sized(1000, 40));
+    const struct {
+        const char* text;
+        float ofItsWidth;  // How wide the label is, of the width of the text on one line.
+        std::vector<std::string> lines;
+        bool smaller;
+    } cases[]{
+        {"Quebra-cabeças", 0.85f, {"Quebra-cabeças"}, true},
+        {"Quebra-cabeças", 0.55f, {"Quebra-", "cabeças"}, false},
+        {"Autokorrektur-Biene", 0.85f, {"Autokorrektur-", "Biene"}, false},
+    };
+    for (const auto& [text, ofItsWidth, lines, smaller] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", text, ofItsWidth));
+        probe.SetText(text);
+        label.SetText(text);
+        label.GetNode().SetWidth(probe.PreferredSize(1000).x * ofItsWidth);
+        EXPECT_EQ(label.ShownLines(), lines);
+        EXPECT_EQ(label.ShownSize() < label.style.size, smaller);
+        EXPECT_GE(label.ShownSize(), label.style.minSize);
+        EXPECT_FALSE(label.Overflows());
+    }
 }
 
 TEST_F(DrawingTest, AButtonsLabelShrinksALittleBeforeItTakesASecondLine) {
