@@ -145,6 +145,8 @@ TEST_F(StalledHttpTest, AServerThatSendsAByteNowAndThenOrNeverTakesTheConnection
         EXPECT_THAT(Fetch(request), FieldsAre(url, 0, "The server took too long", "")) << url;
     }
     EXPECT_THAT(warnings, ElementsAre(RanOut(server.Url("/drip")), RanOut(full.Url())));
+    // The shipped window would give the drip up too, after some 1,500 drips: the drips count which window held.
+    EXPECT_LT(server.Drips(), static_cast<std::size_t>(std::chrono::seconds(5) / TestServer::kDripEvery));
 }
 
 TEST_F(StalledHttpTest, AReplyThatComesSlowlyButAboveTheFloorArrivesWholeThoughItTakesLongerThanTheWindow) {

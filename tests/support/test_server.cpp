@@ -30,8 +30,10 @@ struct TestServer::State {
     // Until the client gives up or the server stops.
     void Drip(httplib::Response& out) {
         out.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return !stopping && sink.write(" ", 1);
+            std::this_thread::sleep_for(kDripEvery);
+            if (stopping || !sink.write(" ", 1)) return false;
+            ++drips;
+            return true;
         });
     }
 
@@ -50,6 +52,7 @@ struct TestServer::State {
 
     httplib::Server server;
     std::atomic<bool> stopping = false;
+    std::atomic<std::size_t> drips = 0;
     int port = 0;
     std::thread listener;
     std::mutex mutex;
@@ -94,4 +97,8 @@ void TestServer::Route(const std::string& path, const std::string& body, int sta
 std::vector<TestServer::Request> TestServer::Requests() const {
     const std::scoped_lock lock(state_->mutex);
     return state_->requests;
+}
+
+std::size_t TestServer::Drips() const {
+    return state_->drips;
 }

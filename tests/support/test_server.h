@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,11 +23,12 @@ public:
         std::string body;
         int status = 200;
         bool chunked = false;  // Sent without saying its length first.
-        bool drips = false;    // Chunked, and never done: after the headers a byte comes now and then.
+        bool drips = false;    // Chunked, and never done: after the headers a byte comes every kDripEvery.
         // When set, the body comes chunked, this many bytes every tenth of a second.
         std::size_t bytesPerTenth = 0;
     };
     using Handler = std::function<Reply(const Request&)>;
+    static constexpr std::chrono::milliseconds kDripEvery{20};
 
     TestServer();
     ~TestServer();
@@ -38,6 +41,8 @@ public:
     void Route(const std::string& path, Handler handler);
     void Route(const std::string& path, const std::string& body, int status = 200);
     std::vector<Request> Requests() const;
+    // The bytes of every dripping reply that the client took before it gave up: how long it bore the stall, counted.
+    std::size_t Drips() const;
 
 private:
     struct State;

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <future>
 
 #include "engine/core/worker.h"
 #include "framework/cheats/cheats_manager.h"
 #include "framework/framework_test.h"
+#include "platform/desktop/desktop_files.h"
 #include "platform/files.h"
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 using namespace OrvelFramework::Cheats;
 using platform::Files;
 using platform::Prefs;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class SnapshotStoreTest : public FrameworkTest {
 protected:
@@ -58,6 +62,30 @@ TEST_F(SnapshotStoreTest, ADownloadIsWrittenOffTheFrameUnderAFileOfItsOwn) {
     EXPECT_EQ(Store().ExistServerSnapshot(5)->file, "theirs");
     EXPECT_EQ(Store().ExistServerSnapshot(5)->GetJSON(), "[1]");
     EXPECT_EQ(downloaded, 1);
+}
+
+// A download that the disk cannot take is not stored: the error is logged, the failure is raised, and its file's name
+// is free again for the next record.
+TEST_F(SnapshotStoreTest, ADownloadThatCannotBeWrittenIsNotStored) {
+    int downloaded = 0, failed = 0;
+    CheatsManager::OnDownloadSetSuccess().Subscribe(NewNode(), [&] { ++downloaded; });
+    CheatsManager::OnDownloadSetFail().Subscribe(NewNode(), [&] { ++failed; });
+    std::atomic<bool>& diskFull = platform::Get<platform::DesktopFiles>().diskFull;
+
+    diskFull = true;
+    CheatsManager::OfRoot().StartRoutine(CheatsManager::ReciveSnapshot(
+        5, std::make_shared<const std::string>("[1]"),
+        {.idServer = 5, .file = "theirs", .type = TypeSH::online, .important = true}));
+    engine::worker::Post([] {}, engine::worker::Lane::Replies).Wait();
+    diskFull = false;
+    Step();
+    Step();
+
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("theirs")));
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(downloaded, 0);
+    EXPECT_FALSE(Store().ExistServerSnapshot(5));
+    EXPECT_EQ(Store().AddExternalSnapshot("[2]", {.file = "theirs"}), "theirs");
 }
 
 TEST_F(SnapshotStoreTest, PruningFreesEveryBranchOfTheVictim) {
