@@ -32,11 +32,12 @@ struct Bitmap {
     struct DecodeWork {
         std::int64_t jpegBlocks = 0;  // Each scan of a JPEG counts the blocks of the components it holds.
         std::int64_t pngRows = 0;     // Rows that libpng gives out: every row in each pass of an interlaced picture.
-        std::int64_t pngMemory = 0;   // Bytes that libpng asks for: its buffers, and all that a side chunk inflates to.
+        std::int64_t pngMemory = 0;   // Bytes that libpng is given: its buffers, and all that a side chunk inflates to.
         std::int64_t pictureBytes = 0;  // Of the pixels decoded into, reserved once the header proved valid.
     };
     // The most a picture may ask for. Encoders give a JPEG some ten scans, each of a part of its components, and a PNG
-    // needs a few hundred kilobytes of buffers besides its colour profile, which may take at most kMostPngMemory.
+    // needs a few hundred kilobytes of buffers besides its colour profile, which together may take at most
+    // kMostPngMemory, however many profiles it carries.
     static constexpr int kMostJpegWalksOfEachBlock = 64;
     static constexpr std::int64_t kMostPngMemory = 16 << 20;
 

@@ -92,6 +92,7 @@ struct PngReading {
     bool hadLastRow = false;  // Image data that ends early is taken without a word, leaving the rest blank.
     bool ended = false;
     bool runsOn = false;
+    bool overMemory = false;
     Refusal refusal;
 };
 
@@ -103,14 +104,32 @@ PngReading& ReadingOf(png_structp png) {
     png_longjmp(png, 1);
 }
 
-// Every allocation of libpng comes here to be counted. Its own limit on a chunk bounds them: the only chunk it
-// inflates into memory is a colour profile, and the rest are buffers of a row or two.
-png_voidp CountPngMemory(png_structp png, png_alloc_size_t size) {
-    static_cast<PngReading*>(png_get_mem_ptr(png))->work.pngMemory += static_cast<std::int64_t>(size);
+void SayOverMemory(Refusal& refusal) {
+    refusal.Say("a PNG that asks for more than {} MB to decode", Bitmap::kMostPngMemory >> 20);
+}
+
+// Every allocation of libpng comes here, so that all that it asks for is bounded. Its own limit holds each chunk, but
+// a file may carry hundreds of colour profiles, each inflated within that limit. It fails rather than jumps: libpng's
+// own callers let go of what they held when memory runs out.
+png_voidp TakePngMemory(png_structp png, png_alloc_size_t size) {
+    auto& reading = *static_cast<PngReading*>(png_get_mem_ptr(png));
+    if (size > static_cast<png_alloc_size_t>(Bitmap::kMostPngMemory - reading.work.pngMemory)) {
+        reading.overMemory = true;
+        return nullptr;
+    }
+    reading.work.pngMemory += static_cast<std::int64_t>(size);
     return std::malloc(size);
 }
 
+void StopIfOverMemory(png_structp png) {
+    PngReading& reading = ReadingOf(png);
+    if (!reading.overMemory) return;
+    SayOverMemory(reading.refusal);
+    StopPng(png);
+}
+
 void StartPngRows(png_structp png, png_infop info) {
+    StopIfOverMemory(png);
     PngReading& reading = ReadingOf(png);
     const std::uint32_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     png_set_expand(png);  // Palettes, grey of fewer than eight bits and transparent colours become whole channels.
@@ -139,6 +158,7 @@ void StartPngRows(png_structp png, png_infop info) {
 }
 
 void TakePngRow(png_structp png, png_bytep row, std::uint32_t y, int pass) {
+    StopIfOverMemory(png);
     PngReading& reading = ReadingOf(png);
     ++reading.work.pngRows;
     const auto height = static_cast<std::uint32_t>(reading.bitmap.height);
@@ -186,13 +206,14 @@ struct PngDecoder {
         png = png_create_read_struct_2(
             PNG_LIBPNG_VER_STRING, &reading,
             [](png_structp png, png_const_charp message) {
-                ReadingOf(png).refusal.SayDamaged("PNG", message);
+                PngReading& reading = ReadingOf(png);
+                reading.overMemory ? SayOverMemory(reading.refusal) : reading.refusal.SayDamaged("PNG", message);
                 StopPng(png);
             },
             [](png_structp png, png_const_charp message) {
                 ReadingOf(png).runsOn |= std::string_view(message).starts_with("Extra compress");
             },
-            &reading, &CountPngMemory, [](png_structp, png_voidp memory) { std::free(memory); });
+            &reading, &TakePngMemory, [](png_structp, png_voidp memory) { std::free(memory); });
         if (png) info = png_create_info_struct(png);
     }
     ~PngDecoder() {
@@ -218,7 +239,8 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, Refusal& refusal, Bitmap
     const PngDecoder decoder(reading);
     // A file without image data is given whole, for libpng to say what is wrong with it.
     const std::size_t rows = layout.imageData ? layout.imageData : layout.end;
-    bool read = decoder.info && ReadPngHead(decoder.png, decoder.info, bytes.substr(0, rows)) && layout.imageData;
+    bool read = decoder.info && ReadPngHead(decoder.png, decoder.info, bytes.substr(0, rows)) && layout.imageData &&
+                !reading.overMemory;
     if (read) {
         const std::uint32_t width = png_get_image_width(decoder.png, decoder.info);
         const std::uint32_t height = png_get_image_height(decoder.png, decoder.info);
@@ -233,6 +255,8 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, Refusal& refusal, Bitmap
     work = reading.work;
     if (!decoder.info) {
         refusal.Say("not enough memory to read a PNG");
+    } else if (reading.overMemory) {
+        SayOverMemory(refusal);
     } else if (!read) {
         refusal = reading.refusal;
         if (!refusal) refusal.SayDamaged("PNG", "no picture in it");

@@ -143,6 +143,19 @@ std::string ScreenProfile() {
     return profile;
 }
 
+// Many copies of a profile of the screen's colours, padded to `profileBytes`.
+std::string ProfileLadenPng(int count, std::uint32_t profileBytes) {
+    std::string profile = ScreenProfile();
+    profile.resize(profileBytes);
+    profile.replace(0, 4,
+                    {static_cast<char>(profileBytes >> 24), static_cast<char>(profileBytes >> 16),
+                     static_cast<char>(profileBytes >> 8), static_cast<char>(profileBytes)});
+    std::string png = picture_files::PlainPng(picture_files::PngKind::InterlacedRgb);
+    const std::string chunk = std::string("screen\0\0", 8) + Deflated(profile);
+    for (int copy = 0; copy < count; ++copy) png = picture_files::WithChunk(std::move(png), "iCCP", chunk);
+    return png;
+}
+
 TEST(BitmapTest, ColourChunksAreAppliedAsLibpngAppliesThem) {
     using namespace picture_files;
     const std::string linear("\0\x01\x86\xa0", 4);  // A gamma of 1.0.
@@ -204,6 +217,9 @@ TEST(BitmapTest, APictureThatWouldKeepTheDecoderBusyIsRefusedWithinAFixedAmountO
         {"rows missing", CutShortPng(), "a PNG cut short"},
         {"no end", PlainPng(PngKind::GreyAlpha).substr(0, 60), "a PNG cut short"},
         {"ink", InkJpeg(16), "an unsupported JPEG: Unsupported color conversion request"},
+        // Each is within libpng's limit on a chunk, and each would be inflated: a file of the download's cap holds
+        // hundreds of them, compressed.
+        {"profiles", ProfileLadenPng(3, 6 << 20), "a PNG that asks for more than 16 MB to decode"},
     };
     for (const auto& [what, bytes, reason] : refused) {
         std::string refusal;
