@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "foundation/boot/initialization_manager.h"
 #include "platform/desktop/desktop_files.h"
 #include "progression/catalogs/ad_coins_manager.h"
 #include "progression/catalogs/item_catalogs.h"
@@ -456,6 +457,15 @@ TEST_P(OlderPromiseKillPointsTest, TheFirstLaunchJudgesItOnceHoweverThatLaunchEn
             EnterMachine();
             EXPECT_EQ(PlayOn(), paid);
         }
+
+        // Quit while the boot still runs, with the record loaded: the save of the quit is newer than every stamp.
+        SCOPED_TRACE("quit as soon as the first launch has loaded the record");
+        RelaunchAfterAKill(firstLaunch.front());
+        WaitUntil([] { return PlayerManager::Instance()->IsReady(); });
+        ASSERT_FALSE(InitializationManager::Instance()->IsReady());
+        Relaunch();
+        EnterMachine();
+        EXPECT_EQ(PlayOn(), paid);
     }
 }
 
