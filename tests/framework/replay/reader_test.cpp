@@ -101,9 +101,10 @@ TEST_F(ReplayReaderTest, AMacroIsCutIntoLinesOffTheFrame) {
     readAndStep();
     EXPECT_EQ(pressed, "1");
     reader.StartReadingMacro("Tap 3 3");
-    Start("Tap 4 4");
+    Start("Tap 4 4 / Wait 1");  // Still playing when the macro would be ready, so only the start can have dropped it.
     readAndStep();
     EXPECT_EQ(pressed, "4");
+    EXPECT_TRUE(reader.IsReading());
     saving.set_value();
 }
 
