@@ -73,9 +73,9 @@ TEST_F(SnapshotStoreTest, ADownloadThatCannotBeWrittenIsNotStored) {
     std::atomic<bool>& diskFull = platform::Get<platform::DesktopFiles>().diskFull;
 
     diskFull = true;
-    CheatsManager::OfRoot().StartRoutine(CheatsManager::ReciveSnapshot(
-        5, std::make_shared<const std::string>("[1]"),
-        {.idServer = 5, .file = "theirs", .type = TypeSH::online, .important = true}));
+    CheatsManager::OfRoot().StartRoutine(
+        CheatsManager::ReciveSnapshot(5, std::make_shared<const std::string>("[1]"),
+                                      {.idServer = 5, .file = "theirs", .type = TypeSH::online, .important = true}));
     engine::worker::Post([] {}, engine::worker::Lane::Replies).Wait();
     diskFull = false;
     Step();
