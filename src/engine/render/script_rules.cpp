@@ -24,11 +24,11 @@ struct WholeWords {
 // Hiragana that follow a word as its particle.
 constexpr std::u32string_view kParticles = U"をはがにでともへのや";
 
-// A word joined by hyphens of no more letters than this, the hyphens counted, is read at a glance, as "peut-être" and
-// "300-mal" are; a longer one may break after a hyphen, as a compound does.
+// A word joined by hyphens of no more letters than this, the hyphens counted, is read at a glance, as "e-mail" is; a
+// longer one may break after a hyphen, as a compound does.
 constexpr std::size_t kShortHyphenedWord = 15;
 
-// Thai marks that repeat or shorten the word before, as in "เร็ว ๆ", and so never open a line.
+// Thai marks that belong to the word before, ๆ saying it again and ฯ cutting it short, and so never open a line.
 constexpr std::u32string_view kThaiMarksAfterAWord = U"ๆฯ";
 
 gunichar At(const std::string& text, std::size_t offset) {
@@ -231,7 +231,7 @@ void AddNames(std::vector<Keep>& keeps, const std::string& text, const std::vect
 // Words as the dictionaries find them; but Japanese ones by the phrase, a word with the particles and endings that
 // carry on from it, since a reader takes them in together. A kanji keeps the hiragana that end it,
 // which the dictionary sometimes leaves to the next phrase, and a phrase that would end inside one of `whole` ends
-// before it, as "おもちゃをご" does before "ご所望".
+// before it, as a phrase that runs on into the honorific ご ends before the word that ご opens.
 void AddDictionaryWords(std::vector<Keep>& keeps, const std::string& text, const std::vector<Stretch>& words,
                         const std::vector<Stretch>& whole) {
     if (!Has(text, IsKana)) {
@@ -294,7 +294,7 @@ void AddOpeningWords(std::vector<Keep>& keeps, const std::string& text) {
     }
 }
 
-// Such as "из-за", "peut-être" and "1-mal", whose parts a reader takes for one word: a short one, and unless
+// Such as "e-mail" and "x-ray", whose parts a reader takes for one word: a short one, and unless
 // `onlyShort` in Cyrillic any, since a particle such as "-то" would read as cut off from its word.
 void AddHyphenedWords(std::vector<Keep>& keeps, const std::string& text, bool onlyShort = false) {
     const std::vector<Letter> letters = LettersOf(text);
@@ -316,7 +316,7 @@ void AddHyphenedWords(std::vector<Keep>& keeps, const std::string& text, bool on
     }
 }
 
-// A letter or number alone after a space that ends a sentence or a clause, as in "vitamin C." and "HTML 5.", with the
+// A letter or number alone after a space that ends a sentence or a clause, as in "Plan B." and "type 2.", with the
 // word before and the marks after it: on a line of its own it reads as cut off from the word that it belongs to.
 std::vector<Stretch> TrailingLettersOf(std::string_view text) {
     std::vector<Stretch> found;

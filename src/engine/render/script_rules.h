@@ -19,8 +19,8 @@ bool HasChineseOrJapanese(std::string_view text);
 // Thai, Chinese, Japanese or Korean: drawn in the fall-back fonts, and given spaces that only mark where a line may
 // wrap.
 bool HasAsianLetters(std::string_view text);
-// Whether it may hold a stretch to keep on one line: in Thai, Chinese or Japanese, a word such as "из-за", or a letter
-// that ends a sentence, as in "vitamin C.".
+// Whether it may hold a stretch to keep on one line: in Thai, Chinese or Japanese, a word such as "e-mail", or a letter
+// that ends a sentence, as in "Plan B.".
 bool MayHoldKeeps(std::string_view text);
 
 // Names that other texts take in, such as a world's in "<world> is locked". A name stays whole on a line while it fits;
@@ -45,7 +45,7 @@ struct Keep {
 // Japanese particle after a closing bracket.
 std::vector<Keep> Joined(const std::string& text);
 
-// Short words joined by a hyphen, such as "Quebra-cabeças", which a reader takes for one word: like any word, a text
+// Short words joined by a hyphen, such as "x-ray", which a reader takes for one word: like any word, a text
 // gets smaller, down to the smallest size it may have, before it breaks one at its hyphen.
 std::vector<Keep> ShortHyphenedWords(const std::string& text);
 
