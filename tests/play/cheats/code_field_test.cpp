@@ -25,10 +25,18 @@ constexpr const char* kClaim = "/api/claimV2/";
 constexpr const char* kGift = R"({"game":"Tumbletta","reply":"Enjoy!","bundles":[{"reward_type":"COINS","quantity":50},
     {"reward_type":"gems","quantity":10},{"reward_type":"AgeGate","quantity":200},{"reward_type":"PONY","quantity":1}]})";
 
-TEST_F(CodeFieldTest, ACodeGrantsOnceHoweverItIsRetyped) {
-    rewardsServer.Route(kClaim, kGift);
-    StartWith(Connected().Coins(100).Gems(5).Pref("CodesUsed", "biggift,"));
-    OpenCodeField();
+// The rewards server gives the gift for any code; `codesUsed` is what an older version kept of the codes it took.
+class GiftCodeTest : public CodeFieldTest {
+protected:
+    void StartWithTheGift(const char* codesUsed) {
+        rewardsServer.Route(kClaim, kGift);
+        StartWith(Connected().Coins(100).Gems(5).Pref("CodesUsed", codesUsed));
+        OpenCodeField();
+    }
+};
+
+TEST_F(GiftCodeTest, ACodeGrantsOnceHoweverItIsRetyped) {
+    StartWithTheGift("biggift,");
 
     Redeem("Gift");
     EXPECT_EQ(TextAt("Code/Text"), "Enjoy!");
@@ -50,10 +58,8 @@ TEST_F(CodeFieldTest, ACodeGrantsOnceHoweverItIsRetyped) {
 }
 
 // Older versions kept the used codes only in the preferences.
-TEST_F(CodeFieldTest, ACodeThatAnOlderVersionUsedPaysNothing) {
-    rewardsServer.Route(kClaim, kGift);
-    StartWith(Connected().Coins(100).Gems(5).Pref("CodesUsed", "old,gift,"));
-    OpenCodeField();
+TEST_F(GiftCodeTest, ACodeThatAnOlderVersionUsedPaysNothing) {
+    StartWithTheGift("old,gift,");
     Redeem("gift");
     EXPECT_EQ(TextAt("Code/Text"), "u.u");
     EXPECT_EQ(Player().coins, 100);
